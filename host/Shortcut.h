@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/Service.h"
+
+// A keyboard shortcut the user bound for a view's action.
+struct TCustomViewShortcut {
+  std::string Name;      // resource key of the action, e.g. "Res_SubmitChangeOrder"
+  int ActionID = 0;      // the view's action id
+  std::string Shortcut;  // key text such as "Ctrl+Enter"; empty when unbound
+};
+
+class TCustomShortcutManager {
+  ORDERDESK_HOST_SERVICE(TCustomShortcutManager)
+ public:
+  virtual void GetShortcuts(int viewID, std::vector<TCustomViewShortcut>& list) = 0;
+};

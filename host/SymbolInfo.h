@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "host/AttrData.h"
+#include "host/MarketAdapter.h"
+#include "host/Order.h"
+
+// The one place where an order's instrument is looked up: the market record
+// (FindMarket) and the "PRCDDS" record (GetSymbolAttr), either of which may
+// be missing, with the fallbacks every dialog uses.
+namespace symbol {
+
+inline constexpr const char* RecordKind = "PRCDDS";
+
+// The market record of the symbol, or null.
+const TMarketRecord* Market(const std::string& symbol);
+// The symbol's "PRCDDS" record fetched with the flag, or null.
+const TCustomAttrData* Record(const std::string& symbol, int flag = 0);
+// A record that exists and is filled (RecordState 1).
+bool IsAvailable(const TCustomAttrData* record);
+// A field of the record as text; empty when the record or field is missing.
+std::string Field(const TCustomAttrData* record, int id);
+
+// Market code: the order's Market, else the market record's code, else field
+// 20 of the "PRCDDS" record.
+std::string MarketCode(const TCustomOrder& order);
+// Currency code: the order's Currency, else the market record's currency,
+// else field 23 of the "PRCDDS" record.
+std::string CurrencyCode(const TCustomOrder& order);
+// Market type: the market record's, else field 22 of the record as an
+// integer (0 when not a number), else 0.
+int MarketType(const std::string& symbol);
+// Lot size: field 24 of an available record (0 when not a number), else the
+// market record's lot size when not empty, else 1.
+int LotSize(const std::string& symbol);
+// Price display multiplier: field 1504 of an available record (1.0 when not a
+// number), else 1.0.
+double PriceMultiplier(const std::string& symbol);
+// A price shown in an editor back to the real price: divided by the
+// multiplier, but only when its absolute value is above 1e-7.
+double PriceFromDisplay(const std::string& symbol, double shown);
+// A real price as the editors show it (multiplied).
+double PriceToDisplay(const std::string& symbol, double price);
+
+// The order has no price of its own: market or stop-market type, an auction
+// order without price, market-on-open or market-on-close.
+bool HasNoOwnPrice(const TCustomOrder& order);
+
+}  // namespace symbol

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class QWidget;
+
+namespace ui {
+
+class TForm;
+
+using TColor = std::uint32_t;  // 0xRRGGBB
+using TNotifyEvent = std::function<void()>;
+// Key press with the character typed (Enter = 13, Escape = 27); setting the
+// key to 0 swallows it.
+using TKeyPressEvent = std::function<void(char& key)>;
+
+// Base of every control: a small C++ object over one Qt widget. The control
+// object owns its widget; the widget sits in its parent's Qt tree for
+// display only. Controls are owned by the frame or form that made them.
+class TControl {
+ public:
+  virtual ~TControl();
+  TControl(const TControl&) = delete;
+  TControl& operator=(const TControl&) = delete;
+
+  const std::string& Name() const { return FName; }
+
+  // The control's own flag (kept while its form is hidden), not whether it is
+  // on screen now.
+  bool Visible() const { return FVisible; }
+  void SetVisible(bool visible);
+  bool Enabled() const;
+  void SetEnabled(bool enabled);
+  // Visible, enabled, and every parent visible and enabled.
+  bool CanFocus() const;
+  void SetFocus();
+  bool Focused() const;
+  bool TabStop() const;
+  void SetTabStop(bool tabStop);
+
+  std::string Hint() const;
+  void SetHint(const std::string& hint);
+
+  int FontSize() const;
+  void SetFontSize(int points);
+  void SetFontColor(TColor color);
+  TColor FontColor() const;
+  void SetBold(bool bold);
+  bool Bold() const;
+
+  int Width() const;
+  int Height() const;
+  void SetWidth(int width);
+  void SetHeight(int height);
+
+  // Focus leaves the control.
+  TNotifyEvent OnExit;
+  TKeyPressEvent OnKeyPress;
+
+  // For the toolkit layer, the robot and the replay tool only.
+  QWidget* Widget() const { return FWidget; }
+  // The form the control sits in, if any.
+  TForm* ParentForm() const;
+
+ protected:
+  TControl(QWidget* widget, const std::string& name);
+
+ private:
+  QWidget* FWidget;
+  std::string FName;
+  bool FVisible = true;
+};
+
+}  // namespace ui

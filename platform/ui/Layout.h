@@ -1,0 +1,93 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Control.h"
+
+namespace ui {
+
+class TLayoutGroup;
+
+// An item of the layout control: a caption and its control.
+class TLayoutItem {
+ public:
+  const std::string& Name() const { return FName; }
+  std::string Caption() const;
+  void SetCaption(const std::string& caption);
+  void SetCaptionVisible(bool on);
+  // Hiding an item hides its caption and its control.
+  bool Visible() const;
+  void SetVisible(bool visible);
+  bool Enabled() const;
+  void SetEnabled(bool enabled);  // disables the control too
+  TControl* Control() const { return FControl; }
+  TLayoutGroup* Group() const { return FGroup; }
+  // Visible and every enclosing group visible.
+  bool ActuallyVisible() const;
+
+ private:
+  friend class TLayoutControl;
+  friend class TLayoutGroup;
+  TLayoutItem() = default;
+  std::string FName;
+  TControl* FControl = nullptr;  // borrowed; owned by the frame
+  TLayoutGroup* FGroup = nullptr;
+  struct Impl;
+  std::shared_ptr<Impl> FImpl;
+};
+
+enum class TLayoutDirection { Vertical, Horizontal };
+
+class TLayoutGroup {
+ public:
+  const std::string& Name() const { return FName; }
+  std::string Caption() const;
+  void SetCaption(const std::string& caption);
+  // A group box with a frame and its caption shown.
+  void SetShowBorder(bool on);
+  bool Visible() const;
+  void SetVisible(bool visible);
+  bool Enabled() const;
+  void SetEnabled(bool enabled);
+  TLayoutDirection Direction() const;
+  TLayoutGroup* Parent() const { return FParent; }
+  bool ActuallyVisible() const;
+
+ private:
+  friend class TLayoutControl;
+  friend class TLayoutItem;
+  TLayoutGroup() = default;
+  std::string FName;
+  TLayoutGroup* FParent = nullptr;
+  struct Impl;
+  std::shared_ptr<Impl> FImpl;
+};
+
+// Layout control: nested groups of captioned items, top to bottom or side by
+// side. Its content size comes from the widgets' size hints.
+class TLayoutControl : public TControl {
+ public:
+  TLayoutControl(QWidget* parent, const std::string& name);
+  ~TLayoutControl() override;
+  TLayoutGroup* Root();
+  TLayoutGroup* AddGroup(const std::string& name, TLayoutGroup* parent, TLayoutDirection dir);
+  // Appends an item for the control to the group.
+  TLayoutItem* AddItem(const std::string& name, TLayoutGroup* group, TControl* control,
+                       const std::string& caption = {});
+  // Moves an item to a place (index) in a group.
+  void MoveItem(TLayoutItem* item, TLayoutGroup* group, int index);
+  TLayoutItem* FindItem(const std::string& name) const;
+  TLayoutGroup* FindGroup(const std::string& name) const;
+  // Every item in layout order (depth first, top to bottom, left to right).
+  std::vector<TLayoutItem*> Items() const;
+  int ContentHeight() const;
+  int ContentWidth() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> FImpl;
+};
+
+}  // namespace ui
