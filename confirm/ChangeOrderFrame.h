@@ -31,6 +31,7 @@ class TChangeOrderFrame : public ui::TFrame {
   TChangeOrderFrame();
   ~TChangeOrderFrame() override;
 
+  static std::string StaticClassName() { return "TChangeOrderFrame"; }
   // The registered class name ("TChangeOrderFrame" here).
   virtual std::string ClassName() const;
   // A new frame of the same class (how a modeless change window gets a frame
@@ -76,13 +77,178 @@ class TChangeOrderFrame : public ui::TFrame {
 
   void btnOKClick();
   void btnCancelClick();
+  void cbNoConfirmClick();
+  void cbEnablePricePropertiesChange();
+  void cmbIOWSLevelPropertiesChange();
+  void edtPricePropertiesChange();
+  void edtStopPropertiesChange();
+  void edtQuantityPropertiesChange();
+  void edtDatePropertiesChange();
+  void edtTimePropertiesChange();
+  void edtExpirePropertiesEditValueChanged();
+  void FeeGridViewCustomDrawCell(ui::TCellDrawArgs& args);
+
+  double GetMinPrice(TCustomClientOrder* order);
+  double GetMaxPrice(TCustomClientOrder* order);
+  bool IsValidTimeToSend();
 
   TCustomClientOrder* MyOrder() const;
   TOrderOperatorMode OperatorMode() const;
   ui::TPopupEdit* AccountEditor() const;  // edtAcct
 
-  // The rest of the frame's state and controls follow (filled in by the
-  // frame's implementation).
+  // "ScaleSize" snapped up to a display step: 100, 115, 125, 135 or 150.
+  static int ScaleStep(int scaleSize);
+
+  // Controls, owned by the frame (created with Make); their names are the
+  // names the robot and the subclasses find them by.
+  ui::TLayoutControl* lcMain = nullptr;
+  ui::TLabel* lblOrderNo = nullptr;
+  ui::TLabel* lblSymbolName = nullptr;
+  ui::TTextEdit* edtSymbol = nullptr;
+  ui::TTextEdit* edtCurrency = nullptr;
+  ui::TPopupEdit* edtAcct = nullptr;
+  ui::TSpinEdit* edtQuantity = nullptr;
+  ui::TSpinEdit* edtPrice = nullptr;
+  ui::TCheckBox* cbEnablePrice = nullptr;
+  ui::TSpinEdit* edtStop = nullptr;
+  ui::TDateEdit* edtExpire = nullptr;
+  ui::TComboBox* cmbIOWSLevel = nullptr;
+  ui::TDateEdit* edtDate = nullptr;
+  ui::TTimeEdit* edtTime = nullptr;
+  ui::TLabel* lblSide = nullptr;
+  ui::TLabel* lblQty = nullptr;
+  ui::TLabel* lblQtyValue = nullptr;
+  ui::TLabel* lblRemainQty = nullptr;
+  ui::TLabel* lblRemainQtyvalue = nullptr;
+  ui::TLabel* lblPrice = nullptr;
+  ui::TLabel* lblPriceValue = nullptr;
+  ui::TLabel* lblType = nullptr;
+  ui::TLabel* lblTypeValue = nullptr;
+  ui::TLabel* lblGainPrice = nullptr;
+  ui::TLabel* lblGainPriceValue = nullptr;
+  ui::TLabel* lblLossPrice = nullptr;
+  ui::TLabel* lblLossPriceValue = nullptr;
+  ui::TLabel* lblTIF = nullptr;
+  ui::TLabel* lblTIFValue = nullptr;
+  ui::TLabel* lblRefID = nullptr;
+  ui::TLabel* lblRefIDValue = nullptr;
+  ui::TLabel* lblAmount = nullptr;
+  ui::TLabel* lblAmountValue = nullptr;
+  ui::TLabel* lblRemark = nullptr;
+  ui::TLabel* lblRemarkValue = nullptr;
+  ui::TLabel* lblBCANHint = nullptr;
+  ui::TLabel* lblBCANValue = nullptr;
+  ui::TGrid* FeeGrid = nullptr;
+  ui::TLabel* lblTotalChargesName = nullptr;
+  ui::TLabel* lblTotalCharges = nullptr;
+  ui::TLabel* lblOrderAmountName = nullptr;
+  ui::TLabel* lblOrderAmount = nullptr;
+  ui::TLabel* lblTotalAmountName = nullptr;
+  ui::TLabel* lblTotalAmount = nullptr;
+  ui::TLabel* lblFxRatioName = nullptr;
+  ui::TLabel* lblFxRatio = nullptr;
+  ui::TLabel* lblFxRatioRemark = nullptr;
+  ui::TCheckBox* cbNoConfirm = nullptr;
+  ui::TButton* btnOK = nullptr;
+  ui::TButton* btnCancel = nullptr;
+
+  // Layout items and groups (owned by lcMain).
+  ui::TLayoutItem* liOrderNo = nullptr;
+  ui::TLayoutItem* liSymbolName = nullptr;
+  ui::TLayoutGroup* lgSymbol = nullptr;
+  ui::TLayoutItem* liSymbol = nullptr;
+  ui::TLayoutItem* liCurrency = nullptr;
+  ui::TLayoutGroup* lgAcctQty = nullptr;
+  ui::TLayoutItem* liAcct = nullptr;
+  ui::TLayoutItem* liQty = nullptr;
+  ui::TLayoutGroup* lgPrice = nullptr;
+  ui::TLayoutItem* liPrice = nullptr;
+  ui::TLayoutItem* liEnablePrice = nullptr;
+  ui::TLayoutItem* liStop = nullptr;
+  ui::TLayoutItem* liExpire = nullptr;
+  ui::TLayoutItem* liIOWSLevel = nullptr;
+  ui::TLayoutGroup* lgTimeToSend = nullptr;
+  ui::TLayoutItem* liDate = nullptr;
+  ui::TLayoutItem* liTime = nullptr;
+  ui::TLayoutGroup* lgConfirmation = nullptr;
+  ui::TLayoutItem* liSide = nullptr;
+  ui::TLayoutGroup* lgQtyHint = nullptr;
+  ui::TLayoutGroup* lgRemainQtyHint = nullptr;
+  ui::TLayoutGroup* lgPriceHint = nullptr;
+  ui::TLayoutGroup* lgTypeHint = nullptr;
+  ui::TLayoutGroup* lgGainPrice = nullptr;
+  ui::TLayoutGroup* lgLossPrice = nullptr;
+  ui::TLayoutGroup* lgTIFHint = nullptr;
+  ui::TLayoutItem* liTIF = nullptr;
+  ui::TLayoutItem* liTIFValue = nullptr;
+  ui::TLayoutGroup* lgRefIDHint = nullptr;
+  ui::TLayoutGroup* lgOrderAmountHint = nullptr;
+  ui::TLayoutGroup* lgRemark = nullptr;
+  ui::TLayoutGroup* lgBCAN = nullptr;
+  ui::TLayoutGroup* lgCommNFee = nullptr;
+  ui::TLayoutGroup* lgFxRatio = nullptr;
+  ui::TLayoutItem* liFxRatioRemark = nullptr;
+  ui::TLayoutItem* liNoConfirm = nullptr;
+  ui::TLayoutGroup* lgButton = nullptr;
+
+ protected:
+  // Frame state.
+  TCustomClientOrder* FMyOrder = nullptr;  // borrowed, or the working copy below
+  TOrderOperatorMode FOrderOperatorMode = TOrderOperatorMode::oomAdd;
+  std::string FEmptyString;
+  bool FIsCalculate = false;
+  bool FCommNFeeGenericMode = false;
+  std::vector<std::string> FCommNFeeIDList;
+  std::vector<std::int32_t> FCommNFeeTagList;
+  std::int32_t FDefaultFocusFlag = 0;
+  std::int32_t FGTDRange = 0;
+  std::int32_t FCurrentScale = 100;
+  bool FIsChangeOrderShowModalView = true;
+  std::int32_t FFieldSequence = 0;
+  std::int32_t FocusedButtonMode = 0;
+
+  // A summary row: a group holding a name label and a value label.
+  ui::TLayoutGroup* AddSummaryRow(const std::string& group, const std::string& nameItem,
+                                  ui::TLabel* name, const std::string& valueItem,
+                                  ui::TLabel* value);
+  // Enables or disables an editor together with its layout item.
+  static void SetItemEnabled(ui::TLayoutItem* item, bool enabled);
+  // The price editor's value as a real price (display multiplier undone).
+  double EditorPrice(ui::TSpinEdit* editor, int recordFlag = 0) const;
+  // The text shown instead of a price for an order without a price of its own;
+  // empty when the order has a price.
+  static std::string SpecialPriceText(const TCustomOrder& order);
+  // The modeless change window that submits its own copy.
+  bool IsModelessChange() const;
+  // A user setting (under the configuration's user section) as text.
+  static std::string UserSetting(const std::string& key);
+
+ private:
+  void BuildControls();
+  void BuildLayout();
+  void ShowOrderNumber(TCustomClientOrder* order);
+  void ShowSide(TCustomClientOrder* order);
+  void ShowSymbolAndCurrency(TCustomClientOrder* order);
+  void ShowTypeRow(TCustomClientOrder* order);
+  void ShowRemark(TCustomClientOrder* order);
+  void ShowInstructionTags(TCustomClientOrder* order);
+  void SetRemarkText(const std::string& remark);
+  // Replaces the tag that starts with the marker in the remark line (up to
+  // its terminator), or appends the new tag when the line has none.
+  void SpliceRemarkTag(const std::string& marker, const std::string& newTag, char terminator);
+  std::string TimeToSendTag() const;
+  void EndDialog(int modalResult);
+  void DropWorkingCopy();
+  void DetectRowHeight();
+  void InitFeeGrid();
+  void DetectCommNFeeLabelWidth();
+
+  bool FModelessHost = false;
+  // The modeless window's working copy of the order (FMyOrder points at it).
+  std::unique_ptr<TCustomClientOrder> FWorkingCopy;
+  bool FAccountEditorRegistered = false;
+  bool FRefillingLevels = false;
+  bool FAdjustingDate = false;
 };
 
 // Creates a new frame of a registered class.

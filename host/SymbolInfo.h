@@ -26,8 +26,8 @@ std::string Field(const TCustomAttrData* record, int id);
 // 20 of the "PRCDDS" record.
 std::string MarketCode(const TCustomOrder& order);
 // Currency code: the order's Currency, else the market record's currency,
-// else field 23 of the "PRCDDS" record.
-std::string CurrencyCode(const TCustomOrder& order);
+// else field 23 of the "PRCDDS" record (fetched with recordFlag).
+std::string CurrencyCode(const TCustomOrder& order, int recordFlag = 0);
 // Market type: the market record's, else field 22 of the record as an
 // integer (0 when not a number), else 0.
 int MarketType(const std::string& symbol);
@@ -35,13 +35,15 @@ int MarketType(const std::string& symbol);
 // market record's lot size when not empty, else 1.
 int LotSize(const std::string& symbol);
 // Price display multiplier: field 1504 of an available record (1.0 when not a
-// number), else 1.0.
-double PriceMultiplier(const std::string& symbol);
+// number), else 1.0. The record is fetched with recordFlag.
+double PriceMultiplier(const std::string& symbol, int recordFlag = 0);
 // A price shown in an editor back to the real price: divided by the
 // multiplier, but only when its absolute value is above 1e-7.
-double PriceFromDisplay(const std::string& symbol, double shown);
-// A real price as the editors show it (multiplied).
-double PriceToDisplay(const std::string& symbol, double price);
+double PriceFromDisplay(const std::string& symbol, double shown, int recordFlag = 0);
+// A real price as the editors show it: multiplied, but, like the way back,
+// only by a multiplier whose absolute value is above 1e-7 (a multiplier of 0
+// would otherwise wipe the price on its way through an editor).
+double PriceToDisplay(const std::string& symbol, double price, int recordFlag = 0);
 
 // The order has no price of its own: market or stop-market type, an auction
 // order without price, market-on-open or market-on-close.

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
+class QObject;
 class QWidget;
 
 namespace ui {
@@ -59,16 +61,28 @@ class TControl {
   TNotifyEvent OnExit;
   TKeyPressEvent OnKeyPress;
 
-  // For the toolkit layer, the robot and the replay tool only.
-  QWidget* Widget() const { return FWidget; }
+  // For the toolkit layer, the robot and the replay tool only. Null once Qt
+  // has destroyed the widget with a parent that died first.
+  QWidget* Widget() const;
   // The form the control sits in, if any.
   TForm* ParentForm() const;
 
+  // Finishes a pending user edit (a spin or date editor re-reads its typed
+  // text); runs when the focus leaves and when Enter is pressed.
+  virtual void CommitEdit() {}
+
  protected:
   TControl(QWidget* widget, const std::string& name);
+  // Key presses and focus loss of an inner widget (an editor's line edit)
+  // count as the control's own.
+  void HookInnerWidget(QWidget* inner);
+  // Context object for signal connections: they end with the control.
+  QObject* Context() const;
+  void SyncVisibleFlag(bool visible) { FVisible = visible; }
 
  private:
-  QWidget* FWidget;
+  struct Impl;
+  std::unique_ptr<Impl> FCtl;
   std::string FName;
   bool FVisible = true;
 };

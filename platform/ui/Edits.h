@@ -49,21 +49,29 @@ class TPopupEdit : public TControl {
   std::vector<std::string> Items() const;
   void SetButtonImage(const std::string& iconName);
   TNotifyEvent OnChange;
+  // Fired on every change just before OnChange. Reserved for the host's
+  // account binding, so that the binding and the dialog's own OnChange never
+  // replace each other, and the hint is current when OnChange runs.
+  TNotifyEvent OnHostChange;
 };
 
 enum class TSpinValueType { Integer, Float };
 
 // Spin editor. Its value can be empty (reads as 0). Setting the value from
-// code fires OnChange and OnEditValueChanged exactly as a user edit does.
-// Minimum and maximum both 0 means no bounds; values out of bounds are
-// corrected silently.
+// code fires OnChange and OnEditValueChanged exactly as a user edit does
+// (when the value changes). While the user types, the value follows the
+// typed text and OnChange fires on each edit; leaving the editor, Enter or a
+// step (Up/Down keys) corrects the value into the bounds, shows it in the
+// display format and fires OnEditValueChanged. The bounds apply when the
+// minimum is below the maximum (both 0: no bounds); values out of bounds are
+// corrected silently. Changing the bounds leaves the current value alone.
 class TSpinEdit : public TControl {
  public:
   TSpinEdit(QWidget* parent, const std::string& name);
   double Value() const;  // 0 when empty
   bool IsEmpty() const;
   void SetValue(double value);
-  void Clear();  // empty
+  void Clear();          // empty
   int IntValue() const;  // 32-bit, 0 when empty
 
   double MinValue() const;
@@ -85,21 +93,26 @@ class TSpinEdit : public TControl {
 
   // The text shown (the value in the display format; empty when empty).
   std::string Text() const;
+  void CommitEdit() override;
 
   TNotifyEvent OnChange;
   TNotifyEvent OnEditValueChanged;
 };
 
-// Date editor; the date can be empty.
+// Date editor; the date can be empty. Typed text is read when the editor is
+// left or Enter is pressed (a text that is no date is dropped and the last
+// date shown again); OnChange and OnEditValueChanged fire when the date
+// changes, from code too.
 class TDateEdit : public TControl {
  public:
   TDateEdit(QWidget* parent, const std::string& name);
   std::optional<TDate> Date() const;
-  void SetDate(std::optional<TDate> date);  // fires OnChange, OnEditValueChanged
+  void SetDate(std::optional<TDate> date);            // fires OnChange, OnEditValueChanged
   void SetDisplayFormat(const std::string& pattern);  // "yyyy/mm/dd"
   void SetEditFormat(const std::string& pattern);
   void SetShowButtons(bool on);  // date and time buttons of the drop-down
   std::string Text() const;
+  void CommitEdit() override;
   TNotifyEvent OnChange;
   TNotifyEvent OnEditValueChanged;
 };
@@ -109,9 +122,10 @@ class TTimeEdit : public TControl {
  public:
   TTimeEdit(QWidget* parent, const std::string& name);
   TTime Time() const;
-  void SetTime(const TTime& time);  // fires OnChange
+  void SetTime(const TTime& time);                    // fires OnChange
   void SetDisplayFormat(const std::string& pattern);  // "hh:mm:ss"
   std::string Text() const;
+  void CommitEdit() override;
   TNotifyEvent OnChange;
 };
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/ui/Control.h"
 
@@ -20,10 +21,13 @@ enum class TCloseAction { None, Hide, Free };
 
 // A dialog form. Show() opens it modeless, ShowModal() runs the installed
 // modal driver and returns the modal result; setting the modal result of a
-// modal form ends its modal loop. A form whose close action is Free is
-// deleted by the toolkit after OnClose (for forms owned by a registry of
-// their opener, that opener frees it in OnClose's aftermath instead; see
-// SetOnFreed).
+// modal form ends its modal loop, and the form is hidden when ShowModal
+// returns. The close box and Close() take the same path: OnClose chooses
+// the close action (Hide by default); with Free the form is hidden and
+// handed to OnFreeRequest, whose owner destroys it. Destroying it there is
+// safe: OnFreeRequest is the last thing Close() does (for a modal form, the
+// last thing ShowModal does), and a control destroyed while one of its own
+// handlers runs has its widget deleted later by the event loop.
 class TForm : public TControl {
  public:
   explicit TForm(const std::string& name = "Form");
@@ -57,7 +61,9 @@ class TForm : public TControl {
   int ShowModal();
   void Hide();
   // Runs OnClose; then hides the form or, with TCloseAction::Free, hands it
-  // to OnFreeRequest (the owner frees it).
+  // to OnFreeRequest (the owner frees it). A modal form closes by ending its
+  // loop with mrCancel (unless a result is set already); ShowModal runs
+  // OnClose once the loop is over.
   void Close();
   void BringToFront();
   // Fonts and sizes scaled by ppi / the current ppi.
@@ -72,8 +78,8 @@ class TForm : public TControl {
   // Called after OnClose chose Free: the owner must destroy the form.
   std::function<void(TForm* form)> OnFreeRequest;
 
-  // The modal driver ShowModal runs: the desktop runs Qt's modal loop, tests
-  // and the replay tool run their scripted user. Process-wide.
+  // The modal driver ShowModal runs (it need not hide the form): the desktop runs Qt's modal loop,
+  // tests and the replay tool run their scripted user. Process-wide.
   using TModalDriver = std::function<int(TForm& form)>;
   static void SetModalDriver(TModalDriver driver);  // empty: Qt's modal loop
   // Forms showing now, most recent last (modal stack and modeless forms).
@@ -81,6 +87,8 @@ class TForm : public TControl {
   static TForm* ActiveForm();
 
  private:
+  friend class TFrame;
+  friend class TFormDialog;
   struct Impl;
   std::unique_ptr<Impl> FImpl;
   TFrame* FFrame = nullptr;

@@ -16,9 +16,9 @@ class TComboBox : public TControl {
   void ClearItems();
   std::vector<std::string> Items() const;
   int ItemCount() const;
-  int ItemIndex() const;  // -1 when none
+  int ItemIndex() const;         // -1 when none
   void SetItemIndex(int index);  // fires OnChange when it changes
-  std::string Text() const;  // the chosen item, empty when none
+  std::string Text() const;      // the chosen item, empty when none
   TNotifyEvent OnChange;
 };
 

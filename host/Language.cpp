@@ -1,0 +1,6 @@
+#include "host/Language.h"
+
+std::string ResText(const std::string& key) {
+  TCustomLanguageManager* language = TCustomLanguageManager::GetInstance();
+  return language ? language->GetText(Const_ResourceStringTag, key, 3, 0, nullptr) : key;
+}

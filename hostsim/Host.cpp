@@ -1,0 +1,48 @@
+#include "hostsim/Host.h"
+
+namespace hostsim {
+
+THost::THost() {
+  Install(true);
+  clk::SetNowSource([this] { return FNow; });
+  clk::SetTickSource([this] { return FTicks; });
+}
+
+THost::~THost() {
+  clk::SetNowSource({});
+  clk::SetTickSource({});
+  Install(false);
+}
+
+void THost::Install(bool on) {
+  // Uninstalling clears only what this host installed.
+  auto put = [on](auto* service, auto setInstance, auto getInstance) {
+    if (on)
+      setInstance(service);
+    else if (getInstance() == service)
+      setInstance(nullptr);
+  };
+#define HOSTSIM_INSTALL(Interface, member) \
+  put(static_cast<Interface*>(&member), &Interface::SetInstance, &Interface::GetInstance);
+  HOSTSIM_INSTALL(TCustomConfigManager, Config)
+  HOSTSIM_INSTALL(TCustomLanguageManager, Language)
+  HOSTSIM_INSTALL(TCustomGlobalChannelManager, Channel)
+  HOSTSIM_INSTALL(TCustomMessageBoxCtrl, Boxes)
+  HOSTSIM_INSTALL(TCustomMarketAdapter, Market)
+  HOSTSIM_INSTALL(TCustomSubscribeAdapter, Market)
+  HOSTSIM_INSTALL(TCustomAccountAdapter, Accounts)
+  HOSTSIM_INSTALL(TCustomUserAppProfile, Users)
+  HOSTSIM_INSTALL(TCustomRequestAdapter, Requests)
+  HOSTSIM_INSTALL(TCustomFormatter, Formatter)
+  HOSTSIM_INSTALL(TCustomCurrencyAdapter, Currency)
+  HOSTSIM_INSTALL(TCustomOrderAdapter, Orders)
+  HOSTSIM_INSTALL(TCustomOrderActionManager, Server)
+  HOSTSIM_INSTALL(TCustomDBTransaction, Query)
+  HOSTSIM_INSTALL(TCustomLookAndFeelService, Colors)
+  HOSTSIM_INSTALL(TCustomShortcutManager, Shortcuts)
+  HOSTSIM_INSTALL(TIImageResourceList, Images)
+  HOSTSIM_INSTALL(TEditorManager, Editors)
+#undef HOSTSIM_INSTALL
+}
+
+}  // namespace hostsim

@@ -1,0 +1,234 @@
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRegularExpressionValidator>
+#include <climits>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "platform/DisplayFormat.h"
+#include "platform/Numeric.h"
+#include "platform/Text.h"
+#include "platform/ui/Edits.h"
+#include "platform/ui/QtSupport.h"
+
+namespace ui {
+
+namespace {
+
+// The spin editor's widget keeps the editor's state. While the user types,
+// the value follows the typed text as it stands; leaving the editor, Enter or
+// a step re-reads it, corrects it into the bounds and shows it in the display
+// format.
+class TSpinLine : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+  std::optional<double> Value;
+  std::optional<double> EditStart;  // the value when the typing began
+  bool Editing = false;
+  double Min = 0, Max = 0, Step = 1;
+  int Decimals = 8;
+  TSpinValueType Type = TSpinValueType::Integer;
+  std::string Format;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+TSpinLine* L(const TControl* c) {
+  return static_cast<TSpinLine*>(c->Widget());
+}
+
+bool Same(const std::optional<double>& a, const std::optional<double>& b) {
+  if (a.has_value() != b.has_value()) return false;
+  return !a || num::SameValue(*a, *b);
+}
+
+// Bounds apply when the minimum is below the maximum (both 0: none).
+double Corrected(const TSpinLine& w, double v) {
+  if (w.Type == TSpinValueType::Integer) v = std::round(v);
+  if (w.Min < w.Max) {
+    if (v < w.Min) v = w.Min;
+    if (v > w.Max) v = w.Max;
+  }
+  return v;
+}
+
+std::string Pattern(const TSpinLine& w) {
+  if (!w.Format.empty()) return w.Format;
+  if (w.Type == TSpinValueType::Integer) return "0";
+  return "0." + std::string(w.Decimals > 0 ? w.Decimals : 8, '#');
+}
+
+QString Shown(const TSpinLine& w) {
+  return w.Value ? detail::Q(dfmt::FormatFloat(Pattern(w), *w.Value)) : QString();
+}
+
+// The typed text as a number: group separators are ignored; text that is
+// not a number yet ("-") is no value.
+std::optional<double> Typed(const QString& text) {
+  std::string plain;
+  for (QChar ch : text)
+    if (ch != QLatin1Char(',') && !ch.isSpace()) plain += char(ch.toLatin1());
+  if (plain.empty()) return std::nullopt;
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double v = text::ToFloatDef(plain, nan);
+  if (std::isnan(v)) return std::nullopt;
+  return v;
+}
+
+void UpdateValidator(TSpinLine& w) {
+  const QString digits = w.Decimals > 0 ? QString::number(w.Decimals) : QStringLiteral("8");
+  const QString re = w.Type == TSpinValueType::Integer
+                         ? QStringLiteral("-?[0-9,]*")
+                         : QStringLiteral("-?[0-9,]*\\.?[0-9]{0,%1}").arg(digits);
+  w.setValidator(new QRegularExpressionValidator(QRegularExpression(re), &w));
+}
+
+// Handlers may destroy the editor; every step checks it is still there.
+bool Alive(const QPointer<TSpinLine>& w, const TSpinEdit* spin) {
+  return w && detail::OwnControl(w) == spin;
+}
+
+void FireChanged(TSpinEdit* spin, bool change, bool editValue) {
+  QPointer<TSpinLine> w = L(spin);
+  if (change) detail::Fire(spin->OnChange);
+  if (editValue && Alive(w, spin)) detail::Fire(spin->OnEditValueChanged);
+}
+
+// Sets a value as the program or a step does: shown formatted at once.
+void Apply(TSpinEdit* spin, std::optional<double> value) {
+  TSpinLine& w = *L(spin);
+  const bool changed = !Same(w.Value, value);
+  w.Value = value;
+  w.Editing = false;
+  w.setText(Shown(w));
+  if (changed) FireChanged(spin, true, true);
+}
+
+void StepBy(TSpinEdit* spin, int direction) {
+  TSpinLine& w = *L(spin);
+  if (w.isReadOnly()) return;
+  QPointer<TSpinLine> alive = &w;
+  spin->CommitEdit();
+  if (!Alive(alive, spin)) return;
+  Apply(spin, Corrected(w, w.Value.value_or(0) + direction * w.Step));
+}
+
+void TSpinLine::keyPressEvent(QKeyEvent* event) {
+  auto* spin = dynamic_cast<TSpinEdit*>(detail::OwnControl(this));
+  if (spin && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
+    StepBy(spin, event->key() == Qt::Key_Up ? 1 : -1);
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+}  // namespace
+
+TSpinEdit::TSpinEdit(QWidget* parent, const std::string& name)
+    : TControl(new TSpinLine(parent), name) {
+  UpdateValidator(*L(this));
+  QObject::connect(L(this), &QLineEdit::textEdited, Context(), [this](const QString& text) {
+    TSpinLine& w = *L(this);
+    if (!w.Editing) {
+      w.Editing = true;
+      w.EditStart = w.Value;
+    }
+    w.Value = Typed(text);
+    detail::Fire(OnChange);
+  });
+}
+
+void TSpinEdit::CommitEdit() {
+  TSpinLine& w = *L(this);
+  if (!w.Editing) return;
+  const std::optional<double> typed = w.Value;
+  const std::optional<double> value =
+      typed ? std::optional<double>(Corrected(w, *typed)) : std::nullopt;
+  w.Editing = false;
+  w.Value = value;
+  w.setText(Shown(w));
+  FireChanged(this, !Same(typed, value), !Same(w.EditStart, value));
+}
+
+double TSpinEdit::Value() const {
+  return L(this)->Value.value_or(0);
+}
+bool TSpinEdit::IsEmpty() const {
+  return !L(this)->Value;
+}
+void TSpinEdit::SetValue(double value) {
+  Apply(this, Corrected(*L(this), value));
+}
+void TSpinEdit::Clear() {
+  Apply(this, std::nullopt);
+}
+
+int TSpinEdit::IntValue() const {
+  const double v = std::round(Value());
+  if (v >= double(INT_MAX)) return INT_MAX;
+  if (v <= double(INT_MIN)) return INT_MIN;
+  return int(v);
+}
+
+double TSpinEdit::MinValue() const {
+  return L(this)->Min;
+}
+double TSpinEdit::MaxValue() const {
+  return L(this)->Max;
+}
+void TSpinEdit::SetMinValue(double v) {
+  L(this)->Min = v;
+}
+void TSpinEdit::SetMaxValue(double v) {
+  L(this)->Max = v;
+}
+void TSpinEdit::ClearBounds() {
+  L(this)->Min = L(this)->Max = 0;
+}
+double TSpinEdit::Increment() const {
+  return L(this)->Step;
+}
+void TSpinEdit::SetIncrement(double step) {
+  L(this)->Step = step;
+}
+int TSpinEdit::Decimals() const {
+  return L(this)->Decimals;
+}
+
+void TSpinEdit::SetDecimals(int decimals) {
+  L(this)->Decimals = decimals;
+  UpdateValidator(*L(this));
+}
+
+TSpinValueType TSpinEdit::ValueType() const {
+  return L(this)->Type;
+}
+
+void TSpinEdit::SetValueType(TSpinValueType type) {
+  L(this)->Type = type;
+  UpdateValidator(*L(this));
+}
+
+void TSpinEdit::SetDisplayFormat(const std::string& pattern) {
+  TSpinLine& w = *L(this);
+  w.Format = pattern;
+  if (!w.Editing) w.setText(Shown(w));
+}
+
+const std::string& TSpinEdit::DisplayFormat() const {
+  return L(this)->Format;
+}
+bool TSpinEdit::ReadOnly() const {
+  return L(this)->isReadOnly();
+}
+void TSpinEdit::SetReadOnly(bool readOnly) {
+  L(this)->setReadOnly(readOnly);
+}
+std::string TSpinEdit::Text() const {
+  return detail::S(L(this)->text());
+}
+
+}  // namespace ui

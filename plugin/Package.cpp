@@ -1,0 +1,46 @@
+#include "confirm/ChangeOrderFrame.h"
+#include "plugin/PackageInfo.h"
+#include "shell/ChangeOrderView.h"
+
+#define ORDERDESK_EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace {
+
+// Units in start-up order. The fund and bond change frames start after the
+// view unit once they are part of the package.
+const char* const Units[] = {
+    "confirm.ChangeOrderFrame",
+    "shell.ChangeOrderView",
+};
+// The SDK (host services, toolkit, class registry) the plug-in runs on.
+const char* const Requires[] = {"orderdesk_sdk"};
+
+const TPackageInfoTable PackageInfo = {
+    "orderdesk",
+    ORDERDESK_VERSION,
+    static_cast<int>(sizeof(Units) / sizeof(Units[0])),
+    Units,
+    static_cast<int>(sizeof(Requires) / sizeof(Requires[0])),
+    Requires,
+};
+
+}  // namespace
+
+ORDERDESK_EXPORT void Initialize() {
+  // Change-frame unit.
+  RegisterChangeOrderEntryClass<TChangeOrderFrame>();
+  // Dialog units: none has a start-up of its own yet.
+  // View unit.
+  RegisterChangeOrderViewClass();
+  // Fund and bond change-frame units: they register their frames here once
+  // they are part of the package.
+}
+
+ORDERDESK_EXPORT void Finalize() {
+  UnregisterChangeOrderViewClass();
+  ClearChangeOrderEntryClasses();
+}
+
+ORDERDESK_EXPORT const TPackageInfoTable* GetPackageInfoTable() {
+  return &PackageInfo;
+}

@@ -1,0 +1,79 @@
+#include "shell/ChangeOrderFrm.h"
+
+#include "confirm/ChangeOrderFrame.h"
+#include "host/BaseView.h"
+#include "host/Config.h"
+
+namespace {
+
+constexpr const char* ScaleSection = "OMS_TRADEPLATFORM";
+constexpr const char* ScaleKey = "ScaleSize";
+// The view shortcut that submits the change on screen.
+constexpr int SubmitShortcutAction = 0;
+
+int ReadScaleStep() {
+  return SnapScaleStep(TCustomConfigManager::GetInstance()->ReadInteger(ScaleSection, ScaleKey));
+}
+
+}  // namespace
+
+int SnapScaleStep(int scaleSize) {
+  if (scaleSize <= 100) return 100;
+  if (scaleSize <= 115) return 115;
+  if (scaleSize <= 125) return 125;
+  if (scaleSize <= 135) return 135;
+  return 150;
+}
+
+TChangeOrderFrm::TChangeOrderFrm() : ui::TForm("ChangeOrderFrm") {
+  ShortcutActionList = std::make_unique<ui::TActionList>(this);
+  FSubmitAction = ShortcutActionList->Add("SubmitAction");
+  FSubmitAction->OnExecute = [this] { SubmitActionExecute(this); };
+  FormCreate();
+}
+
+TChangeOrderFrm::~TChangeOrderFrm() {
+  TCustomConfigManager::GetInstance()->RemoveConfigListener(this);
+}
+
+void TChangeOrderFrm::FormCreate() {
+  FCurrentScale = ReadScaleStep();
+  if (FCurrentScale != ScaleStep100) ScaleForPPI(FCurrentScale);
+  TCustomConfigManager::GetInstance()->AddConfigListener(
+      [this](void* sender, void* data) { ConfigUpdate(sender, data); }, this);
+}
+
+void TChangeOrderFrm::ConfigUpdate(void*, void*) {
+  const int step = ReadScaleStep();
+  if (step == FCurrentScale) return;
+  FCurrentScale = step;
+  ScaleTo(step);
+}
+
+void TChangeOrderFrm::ScaleTo(int step) {
+  ScaleForPPI(step == ScaleStep100 ? ScalePPI_100 : step);
+}
+
+void TChangeOrderFrm::SubmitActionExecute(void* sender) {
+  (void)sender;
+  // The form itself is the sender, so that the view presses OK in this
+  // form's frame and not in some other change window.
+  if (FOnExecuteViewShortcut) FOnExecuteViewShortcut(this, SubmitShortcutAction);
+}
+
+void TChangeOrderFrm::UpdateShortcutAction() {
+  if (!FShortcutList) FShortcutList = std::make_unique<std::vector<TCustomViewShortcut>>();
+  FShortcutList->clear();
+  FSubmitAction->SetShortcut({});
+  TCustomShortcutManager::GetInstance()->GetShortcuts(ChangeOrderViewID, *FShortcutList);
+  if (!FShortcutList->empty() && !FShortcutList->front().Shortcut.empty())
+    FSubmitAction->SetShortcut(FShortcutList->front().Shortcut);
+}
+
+void TChangeOrderFrm::SetChangeFrame(TChangeOrderFrame* frame) {
+  SetFrame(frame);
+}
+
+TChangeOrderFrame* TChangeOrderFrm::ChangeFrame() const {
+  return dynamic_cast<TChangeOrderFrame*>(Frame());
+}

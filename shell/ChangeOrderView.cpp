@@ -1,0 +1,154 @@
+#include "shell/ChangeOrderView.h"
+
+#include "confirm/ChangeOrderFrame.h"
+#include "host/Channel.h"
+#include "host/Config.h"
+#include "host/Language.h"
+#include "host/OrderAdapter.h"
+#include "platform/ClassRegistry.h"
+#include "platform/Text.h"
+
+namespace {
+
+// Host-wide option that turns the calculation round trip off.
+constexpr int NoCalculationOption = 8;
+// The view shortcut that submits the change on screen.
+constexpr int SubmitShortcutAction = 0;
+
+}  // namespace
+
+TIChangeOrder::TIChangeOrder(void* owner) : TIBaseView(owner) {
+  auto* config = TCustomConfigManager::GetInstance();
+  const std::string section = config->GetUserSection();
+  FIsCalculate = config->ReadBool(section, "Calculate");
+  if (config->IsOptionOn(NoCalculationOption)) FIsCalculate = false;
+
+  auto* channel = TCustomGlobalChannelManager::GetInstance();
+  channel->Subscribe(
+      MSG_TAKE_ORDER_ACTION, [this](void*, void* data) { TakeOrderAction(data); }, this);
+  channel->Subscribe(
+      MSG_ORDER_PROMPT, [this](void*, void* data) { OrderPromption(data); }, this);
+  channel->Subscribe(
+      MSG_RISK_PROMPT, [this](void*, void* data) { OrderRPQPrompt(data); }, this);
+
+  FIsChangeOrderShowModalView =
+      !text::IsSwitchOff(config->ReadString(section, "ChangeOrderShowModel"));
+}
+
+TIChangeOrder::~TIChangeOrder() {
+  FCalculateOrderList.clear();
+  FPendingApprovalList.clear();
+  FCalculateList.clear();
+
+  auto* channel = TCustomGlobalChannelManager::GetInstance();
+  channel->Unsubscribe(MSG_TAKE_ORDER_ACTION, this);
+  channel->Unsubscribe(MSG_ORDER_PROMPT, this);
+  channel->Unsubscribe(MSG_RISK_PROMPT, this);
+  if (FRegisterCalculate) TCustomOrderAdapter::GetInstance()->RemoveCalculateListener(this);
+
+  FCurrentChangeView = nullptr;
+  // Frames go before the forms that host them: a frame may still reach its
+  // form while it is torn down, never the other way round.
+  if (FFrameList) FFrameList->clear();
+  if (FFormList) FFormList->clear();
+
+  FDestroying = true;
+
+  // Closing the view closes its modeless windows without asking them: no
+  // close handler may run into a view that is going away.
+  if (FModelessFormList)
+    for (auto& [orderNo, form] : *FModelessFormList) form->OnClose = nullptr;
+  if (FModelessViewList) FModelessViewList->clear();
+  if (FModelessFormList) FModelessFormList->clear();
+  if (FModelessFormKeyList) FModelessFormKeyList->clear();
+  ReleaseClosedModeless();
+}
+
+std::string TIChangeOrder::GetName() {
+  return "DefaultChangeOrder_" + std::to_string(ChangeOrderViewID);
+}
+
+int TIChangeOrder::GetViewID() {
+  return ChangeOrderViewID;
+}
+
+int TIChangeOrder::GetMenuLevel() {
+  return -1;
+}
+
+bool TIChangeOrder::GetIsVisible() {
+  CreateDefaultView();
+  return true;
+}
+
+bool TIChangeOrder::GetIsWindow() {
+  return false;
+}
+
+bool TIChangeOrder::ExecuteShortcutAction(int action) {
+  TIBaseView::ExecuteShortcutAction(action);
+  if (action == SubmitShortcutAction && FCurrentChangeView) FCurrentChangeView->btnOKClick();
+  return true;
+}
+
+bool TIChangeOrder::ExecuteChangeOrderShortcut(void* sender, int action) {
+  if (action != SubmitShortcutAction || !sender) return ExecuteShortcutAction(action);
+  // The key acts on the change frame of the form it was pressed in: in a
+  // modeless window always its own frame; in a modal change form only while
+  // that form is the change dialog the shortcut was bound for. A key pressed
+  // in one window never presses OK in another.
+  TChangeOrderFrame* target = nullptr;
+  if (FModelessFormList) {
+    for (auto& [orderNo, form] : *FModelessFormList)
+      if (form.get() == sender) target = form->ChangeFrame();
+  }
+  if (!target && FFormList) {
+    for (auto& [name, form] : *FFormList)
+      if (form.get() == sender && form->ChangeFrame() == FCurrentChangeView)
+        target = FCurrentChangeView;
+  }
+  TIBaseView::ExecuteShortcutAction(action);
+  if (target) target->btnOKClick();
+  return true;
+}
+
+bool TIChangeOrder::SetLanguage(std::int64_t, int language) {
+  if (FFrameList)
+    for (auto& [name, frame] : *FFrameList) frame->SetLanguage(language);
+  if (FModelessViewList) {
+    for (auto& [identity, frame] : *FModelessViewList) {
+      frame->SetLanguage(language);
+      if (ui::TForm* form = frame->HostForm()) form->SetCaption(ResText("Res_Conf_ChangeOrder"));
+    }
+  }
+  return true;
+}
+
+bool TIChangeOrder::GetDefaultCaption(std::string& caption) {
+  caption = ResText("Res_ChangeOrder");
+  return true;
+}
+
+void TIChangeOrder::InitializeShortcut() {
+  TIBaseView::InitializeShortcut();
+  AddNewShortcut("Res_SubmitChangeOrder", SubmitShortcutAction);
+}
+
+void TIChangeOrder::OrderPromption(void*) {
+  // Order prompts have no dialog in the module yet: the event is left as sent.
+}
+
+void TIChangeOrder::OrderRPQPrompt(void*) {
+  // The risk alert has no dialog in the module yet: the event is left as sent.
+}
+
+void RegisterChangeOrderViewClass() {
+  registry::RegisterClass(TIChangeOrder::ClassName,
+                          [](void* owner) -> std::unique_ptr<TPersistent> {
+                            return std::make_unique<TIChangeOrder>(owner);
+                          });
+}
+
+void UnregisterChangeOrderViewClass() {
+  registry::UnregisterClass(TIChangeOrder::ClassName);
+}

@@ -1,0 +1,187 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host/BaseView.h"
+#include "host/Order.h"
+#include "host/TakeActionRecord.h"
+#include "shell/ChangeOrderFrm.h"
+
+class TChangeOrderFrame;
+
+// A submit-approval request waiting while another is on screen; it owns its
+// copy of the order.
+struct TChangeOrderItem {
+  std::unique_ptr<TCustomClientOrder> Order;
+  std::int32_t Action = 0;
+};
+
+// The module's one view object: the host creates it by class name, it
+// subscribes to the take-order-action, order-prompt and risk-prompt messages,
+// routes every order action to its dialog and owns every dialog it opens.
+class TIChangeOrder : public TIBaseView {
+ public:
+  static constexpr const char* ClassName = "TIChangeOrder";
+
+  explicit TIChangeOrder(void* owner);
+  ~TIChangeOrder() override;
+
+  // View identity.
+  std::string GetName() override;
+  int GetViewID() override;
+  int GetMenuLevel() override;
+  bool GetIsVisible() override;
+  bool GetIsWindow() override;
+  bool ExecuteShortcutAction(int action) override;
+  bool SetLanguage(std::int64_t instance, int language) override;
+  bool GetDefaultCaption(std::string& caption) override;
+  void InitializeShortcut() override;
+
+  // The shortcut bridge every change form calls; sender is the form the key
+  // was pressed in.
+  bool ExecuteChangeOrderShortcut(void* sender, int action);
+
+  // Event-channel handlers.
+  void TakeOrderAction(void* data);
+  void OrderPromption(void* data);
+  void OrderRPQPrompt(void* data);
+  // Calculation results from the order adapter (data: the calculated order).
+  void CalculateOrder(void* sender, void* data);
+
+  // Dialog hosting.
+  void CreateDefaultView();
+  bool GetChangeEntry(TCustomOrder* order, TChangeOrderFrm*& form, TChangeOrderFrame*& frame);
+  void CreateNonShowModelView(TOrderTakeActionRecord& data);
+  void ChangeFormShow(void* sender);
+  void NonShowModelChangeFormShow(void* sender);
+  void OnCloseView(void* sender, ui::TCloseAction& action);
+
+  // Action handlers.
+  // Action 1: sent for calculation first, or confirmed as its source asks.
+  void NewOrderAction(TOrderTakeActionRecord& data);
+  void ConfirmAction(TOrderTakeActionRecord& data);
+  void OrderBookChangeOrder(TOrderTakeActionRecord& data);
+  void OrderBookActivateOrder(TOrderTakeActionRecord& data);
+  void OrderBookInactivateOrder(TOrderTakeActionRecord& data);
+  void OrderTicketAddOrder(TOrderTakeActionRecord& data);
+  void MarketMonitorAddOrder(TOrderTakeActionRecord& data);
+  void PositionViewClosePosition(TOrderTakeActionRecord& data);
+  void OrderTicketAddBullBearOrder(TOrderTakeActionRecord& data);
+  bool AddBullBearOrder(TCustomClientOrder& order);
+  void BookOddLotOrder(TOrderTakeActionRecord& data);
+  void ChangeExchOrder(TOrderTakeActionRecord& data);
+
+  // Handlers whose dialogs are not part of the module yet.
+  void OrderBookCancelOrder(TOrderTakeActionRecord& data);
+  void RejectOrder(TOrderTakeActionRecord& data);
+  void ChangeUserRef(TOrderTakeActionRecord& data);
+  void ApproveOrder(TOrderTakeActionRecord& data);
+  void SubmitApprove(TOrderTakeActionRecord& data);
+  void AddWorkOrder(TOrderTakeActionRecord& data);
+  void AddWorkOddLot(TOrderTakeActionRecord& data);
+  void TransferOrder(TOrderTakeActionRecord& data);
+  void AllocateOrder(TOrderTakeActionRecord& data);
+  void EditCustomInfo(TOrderTakeActionRecord& data);
+  void EditMessage(TOrderTakeActionRecord& data);
+  void PassOrder(TOrderTakeActionRecord& data);
+  void SplitOrder(TOrderTakeActionRecord& data);
+  void CancelExchOrder(TOrderTakeActionRecord& data);
+  void TransferToTrader(TOrderTakeActionRecord& data);
+  void CancelBookedTrade(TOrderTakeActionRecord& data);
+  void KORUOrderAmend(TOrderTakeActionRecord& data);
+  void KORUTradeAmend(TOrderTakeActionRecord& data);
+
+  // State the host and tests may look at.
+  bool IsCalculate() const { return FIsCalculate; }
+  bool IsChangeOrderShowModalView() const { return FIsChangeOrderShowModalView; }
+  TChangeOrderFrame* CurrentChangeView() const { return FCurrentChangeView; }
+  std::size_t PendingCalculationCount() const { return FCalculateList.size(); }
+  std::size_t ModelessCount() const { return FModelessFormList ? FModelessFormList->size() : 0; }
+  // The open modeless change form of an order, or null.
+  TChangeOrderFrm* ModelessForm(const std::string& orderNo) const;
+
+ private:
+  using TFormMap = std::map<std::string, std::unique_ptr<TChangeOrderFrm>>;
+  using TFrameMap = std::map<std::string, std::unique_ptr<TChangeOrderFrame>>;
+
+  // A new change form set up as every change form is, hosting the frame.
+  std::unique_ptr<TChangeOrderFrm> NewChangeForm(TChangeOrderFrame& frame);
+  // The view name the market map gives the order ("" when none or unmapped).
+  std::string MappedViewName(const TCustomOrder& order) const;
+  // What a handler does with the modal change dialog, in the order it runs.
+  struct TChangeDialogSteps {
+    std::string Caption;
+    std::function<void(TChangeOrderFrame&, TCustomClientOrder&)> Fill;  // order into frame
+    bool AlgoEntryTest = false;   // an algorithmic entry's order gets no dialog
+    bool FocusOnShow = false;     // ChangeFormShow puts the focus when it shows
+    bool SubmitShortcut = false;  // the frame is the submit-shortcut target meanwhile
+    bool ResetAccepted = false;   // Accepted := false before it shows
+  };
+  // Confirms the event's order in its modal change dialog; the client order
+  // when the user pressed OK, else null (also when no dialog could be shown).
+  TCustomClientOrder* RunChangeDialog(TOrderTakeActionRecord& data,
+                                      const TChangeDialogSteps& steps);
+  // The order shown by the frame operation; submitted with the code on OK.
+  void ConfirmAndSubmit(TOrderTakeActionRecord& data, const std::string& captionKey,
+                        void (TChangeOrderFrame::*show)(TCustomClientOrder*), int submitAction);
+  // The modal change dialog for the order, unless its form is already up.
+  bool PrepareChangeEntry(TCustomClientOrder& order, TChangeOrderFrm*& form,
+                          TChangeOrderFrame*& frame);
+  void RouteAddOrder(TOrderTakeActionRecord& data);
+  void SendForCalculation(TOrderTakeActionRecord& data, TCustomClientOrder& order);
+  // Modeless windows closed by the user wait in FClosedModeless until the
+  // view is next entered from outside (an event, a calculation result, its
+  // destruction): the close usually runs inside the frame's own OK click or
+  // the form's shortcut, which must not lose their objects under them.
+  void ReleaseClosedModeless();
+
+  std::unique_ptr<TFormMap> FFormList;
+  std::unique_ptr<TFrameMap> FFrameList;
+  bool FIsCalculate = false;
+  std::map<std::string, std::int32_t> FCalculateList;
+  std::map<std::string, std::unique_ptr<TCustomClientOrder>> FCalculateOrderList;
+  bool FRegisterCalculate = false;
+  bool FDestroying = false;
+  std::vector<std::unique_ptr<TChangeOrderItem>> FPendingApprovalList;
+  bool FApprovalInWorking = false;
+  TChangeOrderFrame* FCurrentChangeView = nullptr;
+  // Modeless change windows: by OrderNo (owning the form), form identity ->
+  // OrderNo, form identity -> frame (owning the frame).
+  std::unique_ptr<std::map<std::string, std::unique_ptr<TChangeOrderFrm>>> FModelessFormList;
+  std::unique_ptr<std::map<std::int64_t, std::string>> FModelessFormKeyList;
+  std::unique_ptr<std::map<std::int64_t, std::unique_ptr<TChangeOrderFrame>>> FModelessViewList;
+  bool FIsChangeOrderShowModalView = true;
+
+  std::vector<std::pair<std::unique_ptr<TChangeOrderFrm>, std::unique_ptr<TChangeOrderFrame>>>
+      FClosedModeless;
+  // Modal change forms on screen now: a nested request for one of them is
+  // refused rather than refilling the dialog the user is looking at.
+  std::set<const TChangeOrderFrm*> FModalShowing;
+};
+
+// An order an algorithmic entry raised itself (attribute "Original").
+bool IsAlgoEntryOrder(const TCustomOrder& order);
+
+// The routing of take-order-action events by action code; null: the generic
+// confirmation (ConfirmAction) takes the action.
+struct TActionRoute {
+  int Action;
+  const char* Handler;
+  void (TIChangeOrder::*Method)(TOrderTakeActionRecord&);
+};
+const TActionRoute* FindActionRoute(int action);
+// The name of the handler an action code reaches ("ConfirmAction" for codes
+// without one of their own).
+std::string ActionHandlerName(int action);
+
+// The view unit's start-up and shut-down: the class registered by name in the
+// process-wide class registry.
+void RegisterChangeOrderViewClass();
+void UnregisterChangeOrderViewClass();

@@ -1,0 +1,245 @@
+#include <optional>
+
+#include "confirm/ChangeOrderFrame.h"
+#include "host/EditorManager.h"
+#include "host/Language.h"
+#include "host/OrderActionManager.h"
+#include "host/OrderAdapter.h"
+#include "platform/DisplayFormat.h"
+#include "platform/Text.h"
+#include "shell/ChangeOrderView.h"
+
+namespace {
+
+bool Submit(TCustomOrder* order, int action) {
+  return TCustomOrderActionManager::GetInstance()->DoOrderAction(nullptr, order, action, true);
+}
+
+// One use of a modal change form. While it lasts the form counts as on
+// screen (a nested request for it is refused); afterwards, however the
+// handler leaves, the form is hidden, its show handler removed (a later
+// dialog on the shared form must not run it) and the submit-shortcut target
+// cleared when this use set it.
+class TModalUse {
+ public:
+  TModalUse(std::set<const TChangeOrderFrm*>& showing, TChangeOrderFrm& form)
+      : FShowing(showing), FForm(form) {
+    FShowing.insert(&FForm);
+  }
+  ~TModalUse() { Finish(); }
+  TModalUse(const TModalUse&) = delete;
+  TModalUse& operator=(const TModalUse&) = delete;
+
+  void SetCurrentView(TChangeOrderFrame*& slot, TChangeOrderFrame* frame) {
+    FCurrentSlot = &slot;
+    slot = frame;
+  }
+  bool ShowModal() { return FForm.ShowModal() == ui::mrOk; }
+  void Finish() {
+    if (FFinished) return;
+    FFinished = true;
+    FForm.OnShow = nullptr;
+    if (FCurrentSlot) *FCurrentSlot = nullptr;
+    FForm.Hide();
+    FShowing.erase(&FForm);
+  }
+
+ private:
+  std::set<const TChangeOrderFrm*>& FShowing;
+  TChangeOrderFrm& FForm;
+  TChangeOrderFrame** FCurrentSlot = nullptr;
+  bool FFinished = false;
+};
+
+// The sender's order number comes back on every road out of the exchange
+// order change.
+class TOrderNoRestore {
+ public:
+  explicit TOrderNoRestore(TCustomOrder& order) : FOrder(order), FOrderNo(order.OrderNo()) {}
+  ~TOrderNoRestore() { Restore(); }
+  TOrderNoRestore(const TOrderNoRestore&) = delete;
+  TOrderNoRestore& operator=(const TOrderNoRestore&) = delete;
+  void Restore() { FOrder.SetOrderNo(FOrderNo); }
+
+ private:
+  TCustomOrder& FOrder;
+  std::string FOrderNo;
+};
+
+std::string AppendInstruction(const std::string& instruction, const std::string& key,
+                              const std::string& value) {
+  return text::Format("%s,%s=%s", {instruction, key, value});
+}
+
+}  // namespace
+
+bool TIChangeOrder::PrepareChangeEntry(TCustomClientOrder& order, TChangeOrderFrm*& form,
+                                       TChangeOrderFrame*& frame) {
+  CreateDefaultView();
+  if (!GetChangeEntry(&order, form, frame)) return false;
+  // A request arriving while this very form is up (through the nested event
+  // loop of the modal dialog) is refused: refilling the dialog on screen would
+  // put another order under the user's eyes and hands.
+  return FModalShowing.count(form) == 0;
+}
+
+TCustomClientOrder* TIChangeOrder::RunChangeDialog(TOrderTakeActionRecord& data,
+                                                   const TChangeDialogSteps& steps) {
+  auto* order = AsClientOrder(data.Order);
+  TChangeOrderFrm* form = nullptr;
+  TChangeOrderFrame* frame = nullptr;
+  if (!order || !PrepareChangeEntry(*order, form, frame)) return nullptr;
+  if (steps.AlgoEntryTest && IsAlgoEntryOrder(*order)) return nullptr;
+  TModalUse use(FModalShowing, *form);
+  form->SetCaption(steps.Caption);
+  steps.Fill(*frame, *order);
+  if (steps.SubmitShortcut) use.SetCurrentView(FCurrentChangeView, frame);
+  form->SetClientHeight(frame->GetClientHeight());
+  if (steps.FocusOnShow) form->OnShow = [this, form] { ChangeFormShow(form); };
+  if (steps.SubmitShortcut) form->UpdateShortcutAction();
+  if (steps.ResetAccepted) data.Accepted = false;
+  return use.ShowModal() ? order : nullptr;
+}
+
+void TIChangeOrder::ConfirmAction(TOrderTakeActionRecord& data) {
+  TChangeDialogSteps steps;
+  steps.Caption = data.Caption;
+  steps.Fill = [&](TChangeOrderFrame& frame, TCustomClientOrder& order) {
+    frame.GenericOrderConfirm(&order, data.Action);
+  };
+  if (auto* order = RunChangeDialog(data, steps)) data.Accepted = Submit(order, data.Action);
+}
+
+void TIChangeOrder::OrderBookChangeOrder(TOrderTakeActionRecord& data) {
+  if (!AsClientOrder(data.Order)) return;
+  CreateDefaultView();
+  if (!FIsChangeOrderShowModalView) {
+    CreateNonShowModelView(data);
+    return;
+  }
+  TChangeDialogSteps steps;
+  steps.Caption = ResText("Res_Conf_ChangeOrder");
+  steps.Fill = [&](TChangeOrderFrame& frame, TCustomClientOrder& order) {
+    frame.ChangeOrder(&order);
+    frame.SetDefaultFocusFlag(data.Option);
+  };
+  steps.AlgoEntryTest = steps.FocusOnShow = steps.SubmitShortcut = true;
+  if (auto* order = RunChangeDialog(data, steps))
+    data.Accepted = Submit(order, OrderAction::Change);
+}
+
+void TIChangeOrder::ChangeExchOrder(TOrderTakeActionRecord& data) {
+  // The dialog shows the exchange order's number; the sender gets its own
+  // number back whatever happens once it was swapped in.
+  std::optional<TOrderNoRestore> ownNumber;
+  TChangeDialogSteps steps;
+  steps.Caption = ResText("Res_Conf_ChangeOrder");
+  steps.Fill = [&](TChangeOrderFrame& frame, TCustomClientOrder& order) {
+    ownNumber.emplace(order);
+    order.SetOrderNo(order.GetFieldText(OrderField::ExchangeOrderNo));
+    frame.ChangeOrder(&order);
+    frame.SetDefaultFocusFlag(data.Option);
+  };
+  steps.AlgoEntryTest = steps.FocusOnShow = steps.SubmitShortcut = true;
+  auto* order = RunChangeDialog(data, steps);
+  if (ownNumber) ownNumber->Restore();
+  if (order) data.Accepted = Submit(order, OrderAction::ChangeExchOrder);
+}
+
+void TIChangeOrder::ConfirmAndSubmit(TOrderTakeActionRecord& data, const std::string& captionKey,
+                                     void (TChangeOrderFrame::*show)(TCustomClientOrder*),
+                                     int submitAction) {
+  TChangeDialogSteps steps;
+  steps.Caption = ResText(captionKey);
+  steps.Fill = [show](TChangeOrderFrame& frame, TCustomClientOrder& order) {
+    (frame.*show)(&order);
+  };
+  if (auto* order = RunChangeDialog(data, steps)) data.Accepted = Submit(order, submitAction);
+}
+
+void TIChangeOrder::OrderBookActivateOrder(TOrderTakeActionRecord& data) {
+  ConfirmAndSubmit(data, "Res_Conf_ActivateOrder_Captioin", &TChangeOrderFrame::ActivateOrder,
+                   OrderAction::Activate);
+}
+
+void TIChangeOrder::OrderBookInactivateOrder(TOrderTakeActionRecord& data) {
+  ConfirmAndSubmit(data, "Res_Conf_InactivateOrder_Caption", &TChangeOrderFrame::InactivateOrder,
+                   OrderAction::Inactivate);
+}
+
+void TIChangeOrder::PositionViewClosePosition(TOrderTakeActionRecord& data) {
+  ConfirmAndSubmit(data, "Res_Conf_ClosePos", &TChangeOrderFrame::ClosePosition,
+                   OrderAction::NewOrder);
+}
+
+void TIChangeOrder::MarketMonitorAddOrder(TOrderTakeActionRecord& data) {
+  TChangeDialogSteps steps;
+  steps.Caption = ResText("Res_Conf_Caption");
+  steps.Fill = [](TChangeOrderFrame& frame, TCustomClientOrder& order) {
+    frame.AddOrder(&order, 0);
+  };
+  if (auto* order = RunChangeDialog(data, steps))
+    data.Accepted = Submit(order, OrderAction::NewOrder);
+}
+
+void TIChangeOrder::OrderTicketAddOrder(TOrderTakeActionRecord& data) {
+  TChangeDialogSteps steps;
+  steps.Caption = ResText("Res_Conf_Caption");
+  steps.Fill = [&](TChangeOrderFrame& frame, TCustomClientOrder& order) {
+    frame.AddOrder(&order, data.SourceViewID);
+  };
+  steps.AlgoEntryTest = steps.FocusOnShow = steps.ResetAccepted = true;
+  if (auto* order = RunChangeDialog(data, steps)) data.Accepted = Submit(order, data.Action);
+}
+
+void TIChangeOrder::OrderTicketAddBullBearOrder(TOrderTakeActionRecord& data) {
+  TChangeDialogSteps steps;
+  steps.Caption = ResText("Res_Conf_Caption");
+  steps.Fill = [](TChangeOrderFrame& frame, TCustomClientOrder& order) {
+    frame.AddOrder(&order, 0);
+  };
+  steps.AlgoEntryTest = steps.ResetAccepted = true;
+  if (auto* order = RunChangeDialog(data, steps)) data.Accepted = AddBullBearOrder(*order);
+}
+
+bool TIChangeOrder::AddBullBearOrder(TCustomClientOrder& order) {
+  auto* orders = TCustomOrderAdapter::GetInstance();
+  const std::string instruction = order.GetFieldText(OrderField::Instruction);
+
+  auto entry = orders->NewOrder();
+  entry->AssignFrom(order);
+  entry->SetOrderKey({});
+  entry->SetFieldText(OrderField::Instruction, AppendInstruction(instruction, "TRIGGER", "1"));
+  const bool entryAccepted = Submit(entry.get(), OrderAction::NewOrder);
+
+  auto exit = orders->NewOrder();
+  exit->AssignFrom(order);
+  exit->SetOrderKey({});
+  exit->SetAttribute("BBOOrigPx", dfmt::FormatFloat("0.########", exit->Price()));
+  exit->SetSide(order.Side() == 0 ? 1 : 0);
+  std::string exitInstruction = AppendInstruction(instruction, "TRIGGER", "0");
+  for (const char* key : {"STOPGAIN", "STOPLOSS", "TOLER"})
+    exitInstruction = AppendInstruction(exitInstruction, key, order.GetAttribute(key));
+  exit->SetFieldText(OrderField::Instruction, exitInstruction);
+  // The exit leg goes out even when the entry leg was refused.
+  const bool exitAccepted = Submit(exit.get(), OrderAction::NewOrder);
+  return entryAccepted && exitAccepted;
+}
+
+void TIChangeOrder::BookOddLotOrder(TOrderTakeActionRecord& data) {
+  auto* order = AsClientOrder(data.Order);
+  if (!order) return;
+  TChangeDialogSteps steps;
+  steps.Caption = text::Format("%s, %s:%s", {ResText("Res_BookOddLot"), ResText("Res_RefNo"),
+                                             order->GetFieldText(OrderField::SourceOrderNo)});
+  steps.Caption =
+      text::Format("%s, %s:%s", {steps.Caption, ResText("Res_Broker"), order->Broker()});
+  TChangeOrderFrame* shown = nullptr;
+  steps.Fill = [&](TChangeOrderFrame& frame, TCustomClientOrder& o) {
+    shown = &frame;
+    frame.BookOddLogOrder(&o);
+  };
+  if (RunChangeDialog(data, steps)) data.Accepted = Submit(order, OrderAction::NewOrder);
+  // The account box was bound to the user's accounts for this dialog only.
+  if (shown) TEditorManager::GetInstance()->RemoveAccountEditor(shown->AccountEditor());
+}

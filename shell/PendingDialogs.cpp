@@ -1,0 +1,24 @@
+#include "shell/ChangeOrderView.h"
+
+// Handlers whose dialogs the module does not have yet. Each leaves the request
+// untouched: nothing is shown, nothing is sent, Accepted keeps the sender's
+// value. They are replaced one by one as their dialogs arrive.
+
+void TIChangeOrder::OrderBookCancelOrder(TOrderTakeActionRecord&) {}
+void TIChangeOrder::RejectOrder(TOrderTakeActionRecord&) {}
+void TIChangeOrder::ChangeUserRef(TOrderTakeActionRecord&) {}
+void TIChangeOrder::ApproveOrder(TOrderTakeActionRecord&) {}
+void TIChangeOrder::SubmitApprove(TOrderTakeActionRecord&) {}
+void TIChangeOrder::AddWorkOrder(TOrderTakeActionRecord&) {}
+void TIChangeOrder::AddWorkOddLot(TOrderTakeActionRecord&) {}
+void TIChangeOrder::TransferOrder(TOrderTakeActionRecord&) {}
+void TIChangeOrder::AllocateOrder(TOrderTakeActionRecord&) {}
+void TIChangeOrder::EditCustomInfo(TOrderTakeActionRecord&) {}
+void TIChangeOrder::EditMessage(TOrderTakeActionRecord&) {}
+void TIChangeOrder::PassOrder(TOrderTakeActionRecord&) {}
+void TIChangeOrder::SplitOrder(TOrderTakeActionRecord&) {}
+void TIChangeOrder::CancelExchOrder(TOrderTakeActionRecord&) {}
+void TIChangeOrder::TransferToTrader(TOrderTakeActionRecord&) {}
+void TIChangeOrder::CancelBookedTrade(TOrderTakeActionRecord&) {}
+void TIChangeOrder::KORUOrderAmend(TOrderTakeActionRecord&) {}
+void TIChangeOrder::KORUTradeAmend(TOrderTakeActionRecord&) {}

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "UiTestSupport.h"
+
+namespace {
+
+struct LayoutTest : ::testing::Test {
+  uitest::TDialog Dialog;
+  ui::TLayoutControl* Layout = Dialog.Frame.Make<ui::TLayoutControl>("lcMain");
+  ui::TSpinEdit* Qty = Dialog.Frame.Make<ui::TSpinEdit>("edtQuantity");
+  ui::TSpinEdit* Price = Dialog.Frame.Make<ui::TSpinEdit>("edtPrice");
+  ui::TTextEdit* Acct = Dialog.Frame.Make<ui::TTextEdit>("edtAcct");
+  ui::TLayoutGroup* Row1 = Layout->AddGroup("lgRow1", nullptr, ui::TLayoutDirection::Horizontal);
+  ui::TLayoutGroup* Row2 = Layout->AddGroup("lgRow2", nullptr, ui::TLayoutDirection::Horizontal);
+  ui::TLayoutItem* LiAcct = Layout->AddItem("liAcct", Row1, Acct, "Account");
+  ui::TLayoutItem* LiQty = Layout->AddItem("liQty", Row1, Qty, "Quantity");
+  ui::TLayoutItem* LiPrice = Layout->AddItem("liPrice", Row2, Price, "Price");
+};
+
+std::vector<std::string> Names(const std::vector<ui::TLayoutItem*>& items) {
+  std::vector<std::string> names;
+  for (auto* item : items) names.push_back(item->Name());
+  return names;
+}
+
+TEST_F(LayoutTest, ItemsComeInLayoutOrderAndMoveBetweenGroups) {
+  EXPECT_EQ(Names(Layout->Items()), (std::vector<std::string>{"liAcct", "liQty", "liPrice"}));
+  Layout->MoveItem(LiQty, Row2, 0);
+  Layout->MoveItem(LiPrice, Row1, 1);
+  EXPECT_EQ(Names(Layout->Items()), (std::vector<std::string>{"liAcct", "liPrice", "liQty"}));
+  EXPECT_EQ(LiQty->Group(), Row2);
+  EXPECT_EQ(Layout->FindItem("liPrice")->Control(), Price);
+  EXPECT_EQ(Layout->FindGroup("lgRow2"), Row2);
+}
+
+TEST_F(LayoutTest, HiddenItemsAndGroupsCannotTakeFocusButKeepTheControlsOwnFlag) {
+  Dialog.Form.Show();
+  EXPECT_TRUE(Qty->CanFocus());
+  LiQty->SetVisible(false);
+  EXPECT_FALSE(Qty->CanFocus());
+  EXPECT_TRUE(Qty->Visible());
+  EXPECT_FALSE(LiQty->ActuallyVisible());
+  LiQty->SetVisible(true);
+  Row1->SetVisible(false);
+  EXPECT_FALSE(Qty->CanFocus());
+  EXPECT_FALSE(LiAcct->ActuallyVisible());
+  EXPECT_TRUE(LiAcct->Visible());
+}
+
+TEST_F(LayoutTest, DisablingAnItemDisablesItsControl) {
+  LiPrice->SetEnabled(false);
+  EXPECT_FALSE(Price->Enabled());
+  EXPECT_FALSE(Price->CanFocus());
+  LiPrice->SetEnabled(true);
+  EXPECT_TRUE(Price->CanFocus());
+  Row2->SetEnabled(false);
+  EXPECT_FALSE(Price->CanFocus());
+}
+
+TEST_F(LayoutTest, ContentHeightCountsVisibleRowsOnly) {
+  const int full = Layout->ContentHeight();
+  LiPrice->SetVisible(false);
+  const int withoutRow2 = Layout->ContentHeight();
+  EXPECT_LT(withoutRow2, full);
+  LiPrice->SetVisible(true);
+  Row1->SetVisible(false);
+  EXPECT_LT(Layout->ContentHeight(), full);
+  Row1->SetVisible(true);
+  EXPECT_EQ(Layout->ContentHeight(), full);
+  EXPECT_GT(Layout->ContentWidth(), 0);
+}
+
+TEST_F(LayoutTest, CanFocusFollowsOwnFlagsWhileTheFormIsHidden) {
+  // Default focus is chosen before the dialog is on screen.
+  EXPECT_FALSE(Dialog.Form.IsShowing());
+  EXPECT_TRUE(Qty->CanFocus());
+  Qty->SetVisible(false);
+  EXPECT_FALSE(Qty->CanFocus());
+  EXPECT_FALSE(Qty->Visible());
+}
+
+TEST_F(LayoutTest, FocusedControlIsTheOneThatGotTheFocus) {
+  Dialog.Form.Show();
+  Price->SetFocus();
+  EXPECT_EQ(Dialog.Form.FocusedControl(), Price);
+  EXPECT_TRUE(Price->Focused());
+  EXPECT_FALSE(Qty->Focused());
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+#include <gmock/gmock.h>
+
+#include "host/BaseView.h"
+#include "host/Channel.h"
+#include "host/TakeActionRecord.h"
+#include "platform/ui/Robot.h"
+#include "platform/ui/Toolkit.h"
+#include "support/HostFixture.h"
+#include "tests/plugin/PluginLoader.h"
+
+namespace {
+
+class PluginTest : public HostFixture {
+ protected:
+  void TearDown() override { ui::TForm::SetModalDriver({}); }
+
+  std::vector<int> Codes(hostsim::TEffectKind kind) const {
+    std::vector<int> codes;
+    for (const auto* effect : Log().OfKind(kind)) codes.push_back(effect->Code);
+    return codes;
+  }
+};
+
+TEST_F(PluginTest, PackageTableNamesThePackageAndItsUnits) {
+  TPluginLoader plugin(ORDERDESK_PLUGIN_PATH);
+  const TPackageInfoTable* table = plugin.GetPackageInfoTable();
+  ASSERT_NE(table, nullptr);
+  EXPECT_STREQ(table->Name, "orderdesk");
+  EXPECT_STRNE(table->Version, "");
+  ASSERT_EQ(table->UnitCount, 2);
+  EXPECT_STREQ(table->Units[0], "confirm.ChangeOrderFrame");
+  EXPECT_STREQ(table->Units[1], "shell.ChangeOrderView");
+  ASSERT_EQ(table->RequiresCount, 1);
+  EXPECT_STREQ(table->Requires[0], "orderdesk_sdk");
+}
+
+TEST_F(PluginTest, UnknownClassNameGivesAPreciseError) {
+  try {
+    TPluginLoader::CreateView("TIChangeOrder", nullptr);
+    FAIL() << "created a view before the plug-in was initialised";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "class \"TIChangeOrder\" is not registered");
+  }
+  TPluginLoader plugin(ORDERDESK_PLUGIN_PATH);
+  plugin.Initialize();
+  try {
+    TPluginLoader::CreateView("TIChangeOrders", nullptr);
+    FAIL() << "created a view of an unknown class";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "class \"TIChangeOrders\" is not registered");
+  }
+  plugin.Finalize();
+}
+
+TEST_F(PluginTest, LoadCreateDriveDestroyFinalizeAndLoadAgain) {
+  AddInstrument("0005.HK");
+  auto& order = AddOrder("O1", "ACC1", "0005.HK", 0, 400, 10);
+  int owner = 0;
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    ClearEffects();
+    TPluginLoader plugin(ORDERDESK_PLUGIN_PATH);
+    plugin.Initialize();
+    {
+      auto persistent = TPluginLoader::CreateView("TIChangeOrder", &owner);
+      auto* view = dynamic_cast<TIBaseView*>(persistent.get());
+      ASSERT_NE(view, nullptr);
+      EXPECT_EQ(view->Owner(), &owner);
+      EXPECT_EQ(view->GetName(), "DefaultChangeOrder_1201");
+      EXPECT_EQ(view->GetViewID(), 1201);
+      EXPECT_EQ(view->GetMenuLevel(), -1);
+      EXPECT_EQ(Codes(hostsim::TEffectKind::Subscribe), (std::vector<int>{18011, 18023, 18030}));
+
+      // An order-book change, confirmed by the user.
+      int shown = 0;
+      ui::TForm::SetModalDriver([&](ui::TForm& form) {
+        ++shown;
+        EXPECT_EQ(form.Caption(), Res("Res_Conf_ChangeOrder"));
+        ui::TRobot robot(&form);
+        robot.Type("edtQuantity", "800");
+        robot.Click("btnOK");
+        return form.ModalResult();
+      });
+      TOrderTakeActionRecord record;
+      record.Order = &order;
+      record.Action = 2;
+      host.Channel.Raise(MSG_TAKE_ORDER_ACTION, &record);
+      EXPECT_EQ(shown, 1);
+      ASSERT_EQ(ActionCodes(), std::vector<int>{2}) << Effects();
+      EXPECT_DOUBLE_EQ(LastAction()->Order->Quantity(), 800);
+      EXPECT_TRUE(record.Accepted);
+      order.SetQuantity(400);
+    }
+    EXPECT_EQ(Codes(hostsim::TEffectKind::Unsubscribe), (std::vector<int>{18011, 18023, 18030}));
+    for (int message : {18011, 18023, 18030}) EXPECT_EQ(host.Channel.SubscriberCount(message), 0u);
+    plugin.Finalize();
+    EXPECT_FALSE(registry::IsRegistered("TIChangeOrder"));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,272 @@
+#include "tools/replay/Runner.h"
+
+#include <set>
+
+#include "host/Channel.h"
+#include "host/TakeActionRecord.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Robot.h"
+#include "tools/replay/HostData.h"
+
+namespace replay {
+
+namespace {
+
+std::string ResultName(int result) {
+  switch (result) {
+    case ui::mrOk:
+      return "OK";
+    case ui::mrCancel:
+      return "Cancel";
+    case ui::mrYes:
+      return "Yes";
+    default:
+      return std::to_string(result);
+  }
+}
+
+int CancelAtOnce(ui::TForm& form) {
+  form.SetModalResult(ui::mrCancel);
+  return ui::mrCancel;
+}
+
+}  // namespace
+
+TRunner::TRunner(hostsim::THost& host, TIBaseView& view, TTranscript& transcript,
+                 std::vector<TStep> steps, TShots* shots)
+    : FHost(host), FView(view), FTranscript(transcript), FSteps(std::move(steps)), FShots(shots) {
+  ui::TForm::SetModalDriver([this](ui::TForm& form) { return DriveModal(form); });
+}
+
+TRunner::~TRunner() {
+  // Never Qt's own loop: with no one at the screen it would wait forever.
+  ui::TForm::SetModalDriver(CancelAtOnce);
+}
+
+bool TRunner::Run() {
+  FTranscript.FlushEffects();
+  while (!FFailed && FNext < FSteps.size()) Play(FSteps[FNext++]);
+  if (FFailed) return false;
+  for (ui::TForm* form : ui::TForm::OpenForms())
+    FTranscript.Line("--- the script ended with the dialog \"" + form->Caption() + "\" open");
+  return true;
+}
+
+void TRunner::Fail(const TStep& step, const std::string& what) {
+  if (FFailed) return;
+  FFailed = true;
+  FError = step.Name() + ": " + what;
+}
+
+void TRunner::Play(const TStep& step) {
+  FTranscript.Line(step.Describe());
+  try {
+    Perform(step);
+  } catch (const ui::TRobotError& error) {
+    Fail(step, error.what());
+  } catch (const TScenarioError& error) {
+    Fail(step, error.what());
+  } catch (const std::exception& error) {
+    Fail(step, std::string("unexpected error: ") + error.what());
+  }
+  FTranscript.FlushEffects();
+  SyncDialogs();
+}
+
+int TRunner::DriveModal(ui::TForm& form) {
+  FTranscript.FlushEffects();
+  SyncDialogs();
+  Announce(form, "modal");
+  while (form.ModalResult() == ui::mrNone) {
+    if (FFailed) {
+      form.SetModalResult(ui::mrCancel);
+      break;
+    }
+    if (FNext >= FSteps.size()) {
+      FTranscript.Line("--- the script ended with the dialog up: Cancel");
+      form.SetModalResult(ui::mrCancel);
+      break;
+    }
+    Play(FSteps[FNext++]);
+  }
+  FTranscript.FlushEffects();
+  FTranscript.Line("--- dialog \"" + form.Caption() +
+                   "\" closed: " + ResultName(form.ModalResult()));
+  FShowing.erase(form.Identity());
+  return form.ModalResult();
+}
+
+void TRunner::SyncDialogs() {
+  std::set<std::int64_t> open;
+  for (ui::TForm* form : ui::TForm::OpenForms()) {
+    open.insert(form->Identity());
+    // A modal form is announced by its driver, once it runs.
+    auto known = FShowing.find(form->Identity());
+    if (known != FShowing.end())
+      known->second = form->Caption();  // the caption it will be reported closed under
+    else if (!form->IsModal())
+      Announce(*form, "modeless");
+  }
+  for (auto it = FShowing.begin(); it != FShowing.end();) {
+    if (open.count(it->first)) {
+      ++it;
+      continue;
+    }
+    FTranscript.Line("--- dialog \"" + it->second + "\" closed");
+    it = FShowing.erase(it);
+  }
+}
+
+void TRunner::Announce(ui::TForm& form, const char* how) {
+  FShowing[form.Identity()] = form.Caption();
+  FTranscript.Dialog(form, how);
+  if (FShots) FShots->Save(form);
+}
+
+ui::TForm& TRunner::DialogFor(const TStep& step) const {
+  ui::TForm* form = ui::TForm::ActiveForm();
+  if (!form)
+    throw TScenarioError(step.Dialog.empty() ? "no dialog is up"
+                                             : "the dialog \"" + step.Dialog + "\" is not up");
+  if (!step.Dialog.empty() && form->Caption() != step.Dialog)
+    throw TScenarioError("the dialog \"" + step.Dialog + "\" is not up (the dialog up is \"" +
+                         form->Caption() + "\")");
+  return *form;
+}
+
+TCustomClientOrder& TRunner::KeepOrder(std::unique_ptr<TCustomClientOrder> order) {
+  FOrders.push_back(std::move(order));
+  return *FOrders.back();
+}
+
+TCustomClientOrder& TRunner::ResolveOrder(const TOrderSpec& spec) {
+  TCustomClientOrder* order = nullptr;
+  if (!spec.Ref.empty()) {
+    order = FHost.Orders.FindOrder(spec.Ref);
+    if (!order) throw TScenarioError("no order \"" + spec.Ref + "\" in the store");
+  } else {
+    order = &KeepOrder(std::make_unique<TCustomClientOrder>());
+  }
+  ApplyOrderSpec(spec, *order);
+  for (const std::string& childNo : spec.Children) {
+    TCustomClientOrder* child = FHost.Orders.FindOrder(childNo);
+    if (!child) throw TScenarioError("no child order \"" + childNo + "\" in the store");
+    order->AddChild(child);
+  }
+  return *order;
+}
+
+void TRunner::Perform(const TStep& step) {
+  const std::string& what = step.Do;
+  if (what == "event") {
+    RaiseEvent(step);
+  } else if (what == "type" || what == "tick" || what == "choose" || what == "enter" ||
+             what == "leave" || what == "click" || what == "keys") {
+    ActInDialog(step);
+  } else if (what == "close") {
+    DialogFor(step).Close();
+  } else if (what == "print") {
+    ui::TForm& form = DialogFor(step);
+    FTranscript.Dialog(form, "now");
+    if (FShots) FShots->Save(form);
+  } else if (what == "order_update") {
+    FHost.Orders.PushOrderUpdate(ResolveOrder(*step.Order));
+  } else if (what == "reject") {
+    RejectedRequest(step);
+  } else if (what == "calc_result") {
+    CalculationResult(step);
+  } else if (what == "query_rows") {
+    QueryRows(step);
+  } else if (what == "language") {
+    FHost.SetLanguage(step.Language);
+    FView.SetLanguage(0, step.Language);
+  } else if (what == "setting") {
+    if (step.Section.empty())
+      FHost.Config.SetUserSetting(step.Key, step.Text);
+    else
+      FHost.Config.SetSetting(step.Section, step.Key, step.Text);
+  } else if (what == "answer") {
+    FHost.Boxes.QueueConfirmAnswer(step.Answer);
+  } else if (what == "server") {
+    ApplyServerAnswers(TReader(step.Value, "step " + std::to_string(step.Number)), FHost.Server);
+  } else if (what == "shortcut") {
+    const bool done = FView.ExecuteShortcutAction(step.Action);
+    FTranscript.FlushEffects();
+    SyncDialogs();
+    FTranscript.Line(std::string("Shortcut: ") + (done ? "true" : "false"));
+  }
+}
+
+void TRunner::RaiseEvent(const TStep& step) {
+  TOrderTakeActionRecord record;
+  record.Order = step.Order ? &ResolveOrder(*step.Order) : nullptr;
+  record.Action = step.Action;
+  record.SourceViewID = step.Source;
+  record.Caption = step.Caption;
+  record.Accepted = step.Accepted;
+  record.Option = step.Option;
+  FHost.Channel.Raise(step.Message, &record);
+  FTranscript.FlushEffects();
+  SyncDialogs();
+  FTranscript.Line(std::string("Accepted: ") + (record.Accepted ? "true" : "false"));
+}
+
+void TRunner::ActInDialog(const TStep& step) {
+  ui::TRobot robot(&DialogFor(step));
+  const std::string& what = step.Do;
+  if (what == "type") {
+    robot.Type(step.Control, step.Text);
+  } else if (what == "tick") {
+    if (step.Checked)
+      robot.SetChecked(step.Control, *step.Checked);
+    else
+      robot.Tick(step.Control);
+  } else if (what == "choose") {
+    robot.Choose(step.Control, step.Text);
+  } else if (what == "enter") {
+    robot.PressEnter(step.Control);
+  } else if (what == "leave") {
+    robot.Leave(step.Control);
+  } else if (what == "click") {
+    robot.Click(step.Control);
+  } else if (what == "keys") {
+    robot.PressKeys(step.Text, step.Control);
+  }
+}
+
+void TRunner::CalculationResult(const TStep& step) {
+  TCustomClientOrder* order = nullptr;
+  if (step.Order) {
+    order = &ResolveOrder(*step.Order);
+  } else {
+    // By default the server answers the last calculation asked for: the
+    // order as it was sent with action 21, CalculateID and all.
+    const hostsim::TEffect* sent = nullptr;
+    for (const hostsim::TEffect* effect : FHost.Log.Actions())
+      if (effect->Code == 21) sent = effect;
+    if (!sent || !sent->Order)
+      throw TScenarioError("no order was sent for calculation (action 21) yet");
+    auto copy = std::make_unique<TCustomClientOrder>();
+    copy->AssignFrom(*sent->Order);
+    order = &KeepOrder(std::move(copy));
+  }
+  if (step.Changes) ApplyOrderSpec(*step.Changes, *order);
+  FHost.Orders.PushCalculateResult(*order);
+}
+
+void TRunner::RejectedRequest(const TStep& step) {
+  auto record = std::make_unique<TCustomAttrData>();
+  record->SetRecordState(step.RecordState);
+  for (const auto& [id, text] : step.Fields) record->SetRecordField(id, text);
+  FRecords.push_back(std::move(record));
+  FHost.Orders.PushRejectedRequest(*FRecords.back());
+}
+
+void TRunner::QueryRows(const TStep& step) {
+  const TReader reader(step.Value, "step " + std::to_string(step.Number));
+  AddQueryRows(reader, "rows", step.Text, FHost.Query);
+  AddReasonRows(reader, FHost.Query);
+  if (reader.Bool("deliver")) FHost.Query.DeliverPending();
+}
+
+}  // namespace replay

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "tools/replay/Json.h"
+
+namespace replay {
+
+// A scenario file: { "description": "...", "host": {...}, "steps": [...] }.
+struct TScenario {
+  std::string Description;
+  json Host = json::object();
+  json Steps = json::array();
+};
+
+// Reads and parses the file; throws TScenarioError with the file name, and
+// for malformed JSON its line and column.
+TScenario LoadScenario(const std::string& path);
+
+}  // namespace replay

@@ -1,0 +1,199 @@
+#include "tools/replay/Steps.h"
+
+#include <vector>
+
+#include "host/Channel.h"
+#include "host/MessageBox.h"
+#include "tools/replay/HostData.h"
+
+namespace replay {
+
+namespace {
+
+struct TStepKind {
+  const char* Do;
+  std::vector<const char*> Fields;  // besides "do" and "note"
+};
+
+const TStepKind StepKinds[] = {
+    {"event", {"message", "action", "source", "caption", "option", "accepted", "order"}},
+    {"type", {"control", "text", "dialog"}},
+    {"tick", {"control", "checked", "dialog"}},
+    {"choose", {"control", "item", "dialog"}},
+    {"enter", {"control", "dialog"}},
+    {"leave", {"control", "dialog"}},
+    {"click", {"control", "dialog"}},
+    {"keys", {"keys", "control", "dialog"}},
+    {"close", {"dialog"}},
+    {"print", {"dialog"}},
+    {"order_update", {"order"}},
+    {"reject", {"fields", "state"}},
+    {"calc_result", {"order", "changes"}},
+    {"query_rows", {"query", "rows", "reasons", "deliver"}},
+    {"language", {"language"}},
+    {"setting", {"section", "key", "value"}},
+    {"answer", {"answer"}},
+    {"shortcut", {"action"}},
+    {"server", {"answers", "default"}},
+};
+
+const TStepKind* FindKind(const std::string& name) {
+  for (const TStepKind& kind : StepKinds)
+    if (name == kind.Do) return &kind;
+  return nullptr;
+}
+
+std::string KnownKinds() {
+  std::string list;
+  for (const TStepKind& kind : StepKinds) list += std::string(list.empty() ? "" : ", ") + kind.Do;
+  return list;
+}
+
+void AllowFields(const TReader& reader, const TStepKind& kind) {
+  for (const auto& [key, value] : reader.Value().items()) {
+    (void)value;
+    if (key == "do" || key == "note") continue;
+    bool known = false;
+    for (const char* field : kind.Fields) known = known || key == field;
+    if (known) continue;
+    std::string list = "do, note";
+    for (const char* field : kind.Fields) list += std::string(", ") + field;
+    throw TScenarioError(reader.Where() + " (" + kind.Do + "): unknown field \"" + key +
+                         "\" (known here: " + list + ")");
+  }
+}
+
+std::string Required(const TReader& reader, const char* field) {
+  const std::string text = AsText(reader.Required(field), reader.Where(field));
+  if (text.empty()) throw TScenarioError(reader.Where(field) + ": must not be empty");
+  return text;
+}
+
+TStep ReadStep(const json& value, int number) {
+  TStep step;
+  step.Number = number;
+  const TReader reader(value, "step " + std::to_string(number));
+  step.Do = AsText(reader.Required("do"), reader.Where("do"));
+  const TStepKind* kind = FindKind(step.Do);
+  if (!kind)
+    throw TScenarioError(reader.Where() + ": unknown \"do\": \"" + step.Do +
+                         "\" (known: " + KnownKinds() + ")");
+  AllowFields(reader, *kind);
+  step.Note = reader.Text("note");
+  step.Dialog = reader.Text("dialog");
+  step.Value = value;
+  const std::string& what = step.Do;
+  if (what == "event") {
+    step.Message = reader.Int("message", MSG_TAKE_ORDER_ACTION);
+    step.Action = reader.Int("action");
+    step.Source = reader.Int("source");
+    step.Option = reader.Int("option");
+    step.Caption = reader.Text("caption");
+    step.Accepted = reader.Bool("accepted");
+  } else if (what == "type") {
+    step.Control = Required(reader, "control");
+    step.Text = AsText(reader.Required("text"), reader.Where("text"));
+  } else if (what == "tick") {
+    step.Control = Required(reader, "control");
+    if (reader.Has("checked")) step.Checked = reader.Bool("checked");
+  } else if (what == "choose") {
+    step.Control = Required(reader, "control");
+    step.Text = AsText(reader.Required("item"), reader.Where("item"));
+  } else if (what == "enter" || what == "leave" || what == "click") {
+    step.Control = Required(reader, "control");
+  } else if (what == "keys") {
+    step.Text = Required(reader, "keys");
+    step.Control = reader.Text("control");
+  } else if (what == "reject") {
+    step.Fields = reader.FieldMap("fields");
+    step.RecordState = reader.Int("state", 1);
+  } else if (what == "query_rows") {
+    step.Text = reader.Text("query", hostsim::TSimQuery::RejectReasonQuery);
+    // The rows are checked now on a query of their own; they reach the
+    // host's query when the step is played.
+    hostsim::TSimQuery probe;
+    AddQueryRows(reader, "rows", step.Text, probe);
+    AddReasonRows(reader, probe);
+    reader.Bool("deliver");
+  } else if (what == "language") {
+    step.Language = LanguageId(Required(reader, "language"), reader.Where("language"));
+  } else if (what == "setting") {
+    step.Section = reader.Text("section");
+    step.Key = Required(reader, "key");
+    step.Text = AsText(reader.Required("value"), reader.Where("value"));
+  } else if (what == "answer") {
+    const std::string answer = Required(reader, "answer");
+    if (answer != "yes" && answer != "no")
+      throw TScenarioError(reader.Where("answer") + ": \"yes\" or \"no\", not \"" + answer + "\"");
+    step.Answer = answer == "yes" ? ID_YES : 7;
+  } else if (what == "shortcut") {
+    step.Action = reader.Int("action");
+  } else if (what == "server") {
+    hostsim::TEffectLog log;
+    hostsim::TSimOrderServer probe(log);
+    ApplyServerAnswers(reader, probe);
+  }
+  if (reader.Has("order"))
+    step.Order = ReadOrderSpec(value.at("order"), reader.Where("order"), false, true);
+  else if (what == "order_update")
+    reader.Required("order");
+  if (reader.Has("changes"))
+    step.Changes = ReadOrderSpec(value.at("changes"), reader.Where("changes"), false, false);
+  return step;
+}
+
+}  // namespace
+
+std::string TStep::Name() const {
+  return "step " + std::to_string(Number) + " (" + Do + ")";
+}
+
+std::string TStep::Describe() const {
+  std::string text = "> " + std::to_string(Number) + " " + Do;
+  if (Do == "event") {
+    text += " " + std::to_string(Message) + ": action " + std::to_string(Action) + ", source " +
+            std::to_string(Source);
+    if (Option) text += ", option " + std::to_string(Option);
+    if (!Caption.empty()) text += ", caption \"" + Caption + "\"";
+    if (Order) {
+      auto no = Order->Members.find("OrderNo");
+      text += ", order " + (!Order->Ref.empty()          ? Order->Ref
+                            : no != Order->Members.end() ? no->second.dump()
+                                                         : std::string("(new)"));
+    }
+  } else if (Do == "type") {
+    text += " " + Control + " \"" + Text + "\"";
+  } else if (Do == "choose") {
+    text += " " + Control + " \"" + Text + "\"";
+  } else if (Do == "tick") {
+    text += " " + Control + (Checked ? (*Checked ? " on" : " off") : "");
+  } else if (Do == "enter" || Do == "leave" || Do == "click") {
+    text += " " + Control;
+  } else if (Do == "keys") {
+    text += " " + Text + (Control.empty() ? "" : " in " + Control);
+  } else if (Do == "query_rows") {
+    text += " " + Text;
+  } else if (Do == "language") {
+    text += Language == 2 ? " zh" : " en";
+  } else if (Do == "setting") {
+    text += " " + (Section.empty() ? std::string() : "[" + Section + "] ") + Key + " = \"" + Text +
+            "\"";
+  } else if (Do == "answer") {
+    text += Answer == ID_YES ? " yes" : " no";
+  } else if (Do == "shortcut") {
+    text += " " + std::to_string(Action);
+  }
+  if (!Note.empty()) text += "  # " + Note;
+  return text;
+}
+
+std::vector<TStep> ReadSteps(const json& steps) {
+  const json& array = AsArray(steps, "steps");
+  std::vector<TStep> result;
+  for (std::size_t i = 0; i < array.size(); ++i) {
+    result.push_back(ReadStep(array[i], static_cast<int>(i) + 1));
+  }
+  return result;
+}
+
+}  // namespace replay

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/replay/Json.h"
+#include "tools/replay/Orders.h"
+
+namespace replay {
+
+// One step of a scenario, read and checked before anything is played.
+struct TStep {
+  int Number = 0;  // from 1, as the scenario lists them
+  std::string Do;
+  std::string Note;
+
+  // "event"
+  int Message = 18011;
+  int Action = 0;
+  int Source = 0;
+  int Option = 0;
+  std::string Caption;
+  bool Accepted = false;
+  // "event", "order_update", "calc_result"
+  std::optional<TOrderSpec> Order;
+
+  // Steps in a dialog: the control, what is typed / chosen / pressed, and the
+  // dialog's caption when the step names the dialog it is meant for.
+  std::string Control;
+  std::string Text;
+  std::optional<bool> Checked;
+  std::string Dialog;
+
+  // "reject", "calc_result" ("changes" over the order), "query_rows"
+  std::map<int, std::string> Fields;
+  int RecordState = 1;
+  std::optional<TOrderSpec> Changes;
+  json Value;  // the step as written, for the rows of "query_rows"
+
+  // "language", "setting", "answer", "shortcut"
+  int Language = 0;
+  std::string Section;
+  std::string Key;
+  int Answer = 0;
+
+  // "Step 3 (click)" for messages.
+  std::string Name() const;
+  // The step in a few words, for the transcript.
+  std::string Describe() const;
+};
+
+// The scenario's "steps"; throws TScenarioError naming the step.
+std::vector<TStep> ReadSteps(const json& steps);
+
+}  // namespace replay
