@@ -125,31 +125,31 @@ hostsim::TOrderText DisplayTextKind(const std::string& name) {
 void ApplyOrders(const TReader& host, hostsim::THost& sim) {
   if (!host.Has("orders")) return;
   const json& array = AsArray(host.Value().at("orders"), host.Where("orders"));
-  std::vector<TOrderSpec> specs;
+  std::vector<TScenarioOrder> orders;
   for (std::size_t i = 0; i < array.size(); ++i) {
-    specs.push_back(ReadOrderSpec(array[i], Item(host.Where("orders"), i), true, false));
-    const TOrderSpec& spec = specs.back();
-    auto it = spec.Members.find("OrderNo");
+    orders.push_back(ReadScenarioOrder(array[i], Item(host.Where("orders"), i), true, false));
+    const TScenarioOrder& given = orders.back();
+    auto it = given.Members.find("OrderNo");
     const std::string orderNo =
-        it == spec.Members.end() ? std::string() : AsText(it->second, spec.Where + ".OrderNo");
+        it == given.Members.end() ? std::string() : AsText(it->second, given.Where + ".OrderNo");
     if (orderNo.empty())
-      throw TScenarioError(spec.Where + ": an order in the store needs its \"OrderNo\"");
+      throw TScenarioError(given.Where + ": an order in the store needs its \"OrderNo\"");
     if (sim.Orders.FindOrder(orderNo))
-      throw TScenarioError(spec.Where + ": the store already has an order \"" + orderNo + "\"");
-    ApplyOrderSpec(spec, sim.Orders.AddOrder(orderNo));
-    for (const auto& [name, text] : spec.DisplayTexts)
+      throw TScenarioError(given.Where + ": the store already has an order \"" + orderNo + "\"");
+    ApplyScenarioOrder(given, sim.Orders.AddOrder(orderNo));
+    for (const auto& [name, text] : given.DisplayTexts)
       sim.Orders.SetOrderText(orderNo, DisplayTextKind(name), text);
   }
   // Children name other orders of the store, in any order of the list: the
   // links are made once every order is there, as the store links a work
   // parent and its children.
-  for (const TOrderSpec& spec : specs) {
-    if (spec.Children.empty()) continue;
-    TCustomClientOrder* parent = sim.Orders.FindOrder(AsText(spec.Members.at("OrderNo"), {}));
-    for (const std::string& childNo : spec.Children) {
+  for (const TScenarioOrder& given : orders) {
+    if (given.Children.empty()) continue;
+    TCustomClientOrder* parent = sim.Orders.FindOrder(AsText(given.Members.at("OrderNo"), {}));
+    for (const std::string& childNo : given.Children) {
       TCustomClientOrder* child = sim.Orders.FindOrder(childNo);
       if (!child)
-        throw TScenarioError(spec.Where + ".children: no order \"" + childNo + "\" in the store");
+        throw TScenarioError(given.Where + ".children: no order \"" + childNo + "\" in the store");
       if (child->ParentOrderNo().empty()) child->SetParentOrderNo(parent->OrderNo());
       child->SetOrderProperties(child->OrderProperties() | OrderProperty::WorkChild);
       parent->SetOrderProperties(parent->OrderProperties() | OrderProperty::WorkParent);

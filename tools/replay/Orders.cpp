@@ -74,15 +74,15 @@ std::string NumberText(double value) {
   return buffer;
 }
 
-TOrderSpec ReadOrderSpec(const json& value, const std::string& where, bool storeOrder,
-                         bool allowRef) {
+TScenarioOrder ReadScenarioOrder(const json& value, const std::string& where, bool storeOrder,
+                                 bool allowRef) {
   const TReader reader(value, where);
-  TOrderSpec spec;
-  spec.Where = where;
+  TScenarioOrder given;
+  given.Where = where;
   for (const auto& [key, member] : value.items()) {
     if (key == "fields" || key == "attributes" || key == "children" || key == "sub_items") continue;
     if (key == "ref" && allowRef) {
-      spec.Ref = AsText(member, reader.Where(key));
+      given.Ref = AsText(member, reader.Where(key));
       continue;
     }
     if (key == "display_texts" && storeOrder) {
@@ -92,7 +92,7 @@ TOrderSpec ReadOrderSpec(const json& value, const std::string& where, bool store
         if (!known)
           throw TScenarioError(reader.Where(key) + ": unknown display text \"" + name +
                                "\" (Type, TIF, Status, Side, Currency, Remark, PromptRemark)");
-        spec.DisplayTexts[name] = text;
+        given.DisplayTexts[name] = text;
       }
       continue;
     }
@@ -105,28 +105,28 @@ TOrderSpec ReadOrderSpec(const json& value, const std::string& where, bool store
     // Checked now, so that a wrong value stops the scenario before it runs.
     TCustomClientOrder probe;
     it->second.Set(probe, member, reader.Where(key));
-    spec.Members[key] = member;
+    given.Members[key] = member;
   }
-  spec.Fields = reader.FieldMap("fields");
-  spec.Attributes = reader.TextMap("attributes");
-  spec.Children = reader.TextList("children");
+  given.Fields = reader.FieldMap("fields");
+  given.Attributes = reader.TextMap("attributes");
+  given.Children = reader.TextList("children");
   if (reader.Has("sub_items")) {
     const json& items = AsArray(value.at("sub_items"), reader.Where("sub_items"));
     for (std::size_t i = 0; i < items.size(); ++i)
-      spec.SubItems.push_back(ReadOrderSpec(
+      given.SubItems.push_back(ReadScenarioOrder(
           items[i], reader.Where("sub_items") + "[" + std::to_string(i) + "]", false, false));
   }
-  return spec;
+  return given;
 }
 
-void ApplyOrderSpec(const TOrderSpec& spec, TCustomOrder& order) {
-  for (const auto& [name, value] : spec.Members)
-    Members().at(name).Set(order, value, spec.Where + "." + name);
-  for (const auto& [id, text] : spec.Fields) order.SetFieldText(id, text);
-  for (const auto& [key, text] : spec.Attributes) order.SetAttribute(key, text);
-  for (const TOrderSpec& itemSpec : spec.SubItems) {
+void ApplyScenarioOrder(const TScenarioOrder& given, TCustomOrder& order) {
+  for (const auto& [name, value] : given.Members)
+    Members().at(name).Set(order, value, given.Where + "." + name);
+  for (const auto& [id, text] : given.Fields) order.SetFieldText(id, text);
+  for (const auto& [key, text] : given.Attributes) order.SetAttribute(key, text);
+  for (const TScenarioOrder& itemOrder : given.SubItems) {
     TCustomOrder* item = order.AddSubItem(std::make_unique<TCustomOrder>());
-    ApplyOrderSpec(itemSpec, *item);
+    ApplyScenarioOrder(itemOrder, *item);
   }
 }
 

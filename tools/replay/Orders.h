@@ -16,24 +16,24 @@ namespace replay {
 // "attributes", "children" (order numbers of store orders) and "sub_items"
 // (exchange orders, each with its own sub-items: trades). With "ref" it names
 // an order of the store, and the other members are written over it.
-struct TOrderSpec {
+struct TScenarioOrder {
   std::string Ref;
   std::map<std::string, json> Members;  // checked against the order's members
   std::map<int, std::string> Fields;
   std::map<std::string, std::string> Attributes;
   std::vector<std::string> Children;
-  std::vector<TOrderSpec> SubItems;
+  std::vector<TScenarioOrder> SubItems;
   std::map<std::string, std::string> DisplayTexts;  // store orders only
   std::string Where;
 };
 
 // Reads and checks an order; extra fields are allowed for store orders
 // ("display_texts") and references ("ref").
-TOrderSpec ReadOrderSpec(const json& value, const std::string& where, bool storeOrder,
-                         bool allowRef);
-// Writes the spec's members, fields, attributes and sub-items into the order
+TScenarioOrder ReadScenarioOrder(const json& value, const std::string& where, bool storeOrder,
+                                 bool allowRef);
+// Writes the given's members, fields, attributes and sub-items into the order
 // (children are the caller's: they name other orders).
-void ApplyOrderSpec(const TOrderSpec& spec, TCustomOrder& order);
+void ApplyScenarioOrder(const TScenarioOrder& given, TCustomOrder& order);
 
 // One line per member that is set (texts non-empty, numbers non-zero), then
 // fields, attributes, children and sub-items; indented by `indent`.

@@ -139,16 +139,16 @@ TCustomClientOrder& TRunner::KeepOrder(std::unique_ptr<TCustomClientOrder> order
   return *FOrders.back();
 }
 
-TCustomClientOrder& TRunner::ResolveOrder(const TOrderSpec& spec) {
+TCustomClientOrder& TRunner::ResolveOrder(const TScenarioOrder& given) {
   TCustomClientOrder* order = nullptr;
-  if (!spec.Ref.empty()) {
-    order = FHost.Orders.FindOrder(spec.Ref);
-    if (!order) throw TScenarioError("no order \"" + spec.Ref + "\" in the store");
+  if (!given.Ref.empty()) {
+    order = FHost.Orders.FindOrder(given.Ref);
+    if (!order) throw TScenarioError("no order \"" + given.Ref + "\" in the store");
   } else {
     order = &KeepOrder(std::make_unique<TCustomClientOrder>());
   }
-  ApplyOrderSpec(spec, *order);
-  for (const std::string& childNo : spec.Children) {
+  ApplyScenarioOrder(given, *order);
+  for (const std::string& childNo : given.Children) {
     TCustomClientOrder* child = FHost.Orders.FindOrder(childNo);
     if (!child) throw TScenarioError("no child order \"" + childNo + "\" in the store");
     order->AddChild(child);
@@ -250,7 +250,7 @@ void TRunner::CalculationResult(const TStep& step) {
     copy->AssignFrom(*sent->Order);
     order = &KeepOrder(std::move(copy));
   }
-  if (step.Changes) ApplyOrderSpec(*step.Changes, *order);
+  if (step.Changes) ApplyScenarioOrder(*step.Changes, *order);
   FHost.Orders.PushCalculateResult(*order);
 }
 

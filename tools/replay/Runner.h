@@ -55,7 +55,7 @@ class TRunner {
   void QueryRows(const TStep& step);
   // The order a step names: a store order (changed by the other members
   // given) or a new one the runner keeps until the end.
-  TCustomClientOrder& ResolveOrder(const TOrderSpec& spec);
+  TCustomClientOrder& ResolveOrder(const TScenarioOrder& given);
   TCustomClientOrder& KeepOrder(std::unique_ptr<TCustomClientOrder> order);
 
   hostsim::THost& FHost;

@@ -134,11 +134,11 @@ TStep ReadStep(const json& value, int number) {
     ApplyServerAnswers(reader, probe);
   }
   if (reader.Has("order"))
-    step.Order = ReadOrderSpec(value.at("order"), reader.Where("order"), false, true);
+    step.Order = ReadScenarioOrder(value.at("order"), reader.Where("order"), false, true);
   else if (what == "order_update")
     reader.Required("order");
   if (reader.Has("changes"))
-    step.Changes = ReadOrderSpec(value.at("changes"), reader.Where("changes"), false, false);
+    step.Changes = ReadScenarioOrder(value.at("changes"), reader.Where("changes"), false, false);
   return step;
 }
 

@@ -24,7 +24,7 @@ struct TStep {
   std::string Caption;
   bool Accepted = false;
   // "event", "order_update", "calc_result"
-  std::optional<TOrderSpec> Order;
+  std::optional<TScenarioOrder> Order;
 
   // Steps in a dialog: the control, what is typed / chosen / pressed, and the
   // dialog's caption when the step names the dialog it is meant for.
@@ -36,7 +36,7 @@ struct TStep {
   // "reject", "calc_result" ("changes" over the order), "query_rows"
   std::map<int, std::string> Fields;
   int RecordState = 1;
-  std::optional<TOrderSpec> Changes;
+  std::optional<TScenarioOrder> Changes;
   json Value;  // the step as written, for the rows of "query_rows"
 
   // "language", "setting", "answer", "shortcut"
