@@ -33,4 +33,6 @@ std::vector<std::pair<std::string, TChangeOrderFrameFactory>> ChangeOrderEntryCl
   return *registry;
 }
 
-void ClearChangeOrderEntryClasses() { Registry().reset(); }
+void ClearChangeOrderEntryClasses() {
+  Registry().reset();
+}

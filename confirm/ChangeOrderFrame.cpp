@@ -1,5 +1,6 @@
 // Construction, layout, language, focus and scaling of the change-order frame.
 #include "confirm/ChangeOrderFrame.h"
+#include "confirm/ScaleStep.h"
 
 #include "host/Config.h"
 #include "host/EditorManager.h"
@@ -11,7 +12,6 @@
 namespace {
 
 constexpr double kMaxQuantity = 2000000000.0;
-constexpr const char* kTradePlatformSection = "OMS_TRADEPLATFORM";
 
 }  // namespace
 
@@ -32,7 +32,7 @@ TChangeOrderFrame::TChangeOrderFrame() : ui::TFrame("ChangeOrderFrame") {
   if (FEmptyString.empty()) FEmptyString = "--";
   FIsCalculate = config->ReadBool(user, "Calculate") && !config->IsOptionOn(8);
   FCommNFeeGenericMode = config->ReadBool(user, "IsUseGenericModel");
-  FCurrentScale = ScaleStep(config->ReadInteger(kTradePlatformSection, "ScaleSize"));
+  FCurrentScale = ReadScaleStep();
 
   edtAcct->SetButtonImage(TIImageResourceList::GetInstance()->GetImage(0));
   InitFeeGrid();
@@ -333,17 +333,8 @@ void TChangeOrderFrame::InitFieldPosition() {
   lcMain->MoveItem(liEnablePrice, lgAcctQty, 2);
 }
 
-int TChangeOrderFrame::ScaleStep(int scaleSize) {
-  if (scaleSize < 101) return 100;
-  if (scaleSize <= 115) return 115;
-  if (scaleSize <= 125) return 125;
-  if (scaleSize <= 135) return 135;
-  return 150;
-}
-
 void TChangeOrderFrame::ConfigUpdate(void* /*sender*/, void* /*data*/) {
-  const int step = ScaleStep(
-      TCustomConfigManager::GetInstance()->ReadInteger(kTradePlatformSection, "ScaleSize"));
+  const int step = ReadScaleStep();
   if (step == FCurrentScale) return;
   FCurrentScale = step;
   DetectRowHeight();

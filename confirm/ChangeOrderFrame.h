@@ -96,9 +96,6 @@ class TChangeOrderFrame : public ui::TFrame {
   TOrderOperatorMode OperatorMode() const;
   ui::TPopupEdit* AccountEditor() const;  // edtAcct
 
-  // "ScaleSize" snapped up to a display step: 100, 115, 125, 135 or 150.
-  static int ScaleStep(int scaleSize);
-
   // Controls, owned by the frame (created with Make); their names are the
   // names the robot and the subclasses find them by.
   ui::TLayoutControl* lcMain = nullptr;

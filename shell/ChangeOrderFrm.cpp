@@ -1,29 +1,16 @@
 #include "shell/ChangeOrderFrm.h"
 
 #include "confirm/ChangeOrderFrame.h"
+#include "confirm/ScaleStep.h"
 #include "host/BaseView.h"
 #include "host/Config.h"
 
 namespace {
 
-constexpr const char* ScaleSection = "OMS_TRADEPLATFORM";
-constexpr const char* ScaleKey = "ScaleSize";
 // The view shortcut that submits the change on screen.
 constexpr int SubmitShortcutAction = 0;
 
-int ReadScaleStep() {
-  return SnapScaleStep(TCustomConfigManager::GetInstance()->ReadInteger(ScaleSection, ScaleKey));
-}
-
 }  // namespace
-
-int SnapScaleStep(int scaleSize) {
-  if (scaleSize <= 100) return 100;
-  if (scaleSize <= 115) return 115;
-  if (scaleSize <= 125) return 125;
-  if (scaleSize <= 135) return 135;
-  return 150;
-}
 
 TChangeOrderFrm::TChangeOrderFrm() : ui::TForm("ChangeOrderFrm") {
   ShortcutActionList = std::make_unique<ui::TActionList>(this);

@@ -17,8 +17,6 @@ inline constexpr int ChangeOrderViewID = 1201;
 
 // Scale steps a change form snaps to.
 inline constexpr int ScaleStep100 = 100;
-// "ScaleSize" snapped up to the next step: 100, 115, 125, 135 or 150.
-int SnapScaleStep(int scaleSize);
 
 // The form that hosts a change-order frame and carries the submit-change
 // shortcut. It knows the frame it hosts, so that the shortcut pressed in it

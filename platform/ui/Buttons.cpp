@@ -1,6 +1,7 @@
 #include "platform/ui/Buttons.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -24,10 +25,28 @@ void WireToggle(QAbstractButton* button, QObject* context, TNotifyEvent& onClick
                    [&onChange] { detail::Fire(onChange); });
 }
 
+// A focused button is pressed by Enter as by Space, as users of desktop
+// dialogs expect (the Enter chain of a dialog ends on its OK button).
+class TEnterButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        event->modifiers() == Qt::NoModifier) {
+      event->accept();
+      click();
+      return;
+    }
+    QPushButton::keyPressEvent(event);
+  }
+};
+
 }  // namespace
 
 TButton::TButton(QWidget* parent, const std::string& name)
-    : TControl(new QPushButton(parent), name) {
+    : TControl(new TEnterButton(parent), name) {
   auto* button = static_cast<QPushButton*>(Widget());
   // Enter belongs to the focused control and the default button only.
   button->setAutoDefault(false);

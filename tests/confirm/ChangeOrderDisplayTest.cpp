@@ -2,6 +2,7 @@
 
 #include "confirm/ChangeOrderFrame.h"
 #include "confirm/ChangeOrderFrameFixture.h"
+#include "confirm/ScaleStep.h"
 #include "host/Language.h"
 #include "platform/Text.h"
 
@@ -218,9 +219,10 @@ TEST_F(ChangeOrderFrameTest, BullBearOrderShowsGainAndLossPrices) {
 }
 
 TEST_F(ChangeOrderFrameTest, ScaleSizeSnapsToStepsAndSizesTheFeeRows) {
-  const std::pair<int, int> steps[] = {{0, 100},   {100, 100}, {101, 115}, {115, 115}, {120, 125},
+  const std::pair<int, int> steps[] = {{-5, 100},  {0, 100},   {100, 100}, {101, 115},
+                                       {115, 115}, {116, 125}, {120, 125}, {125, 125},
                                        {126, 135}, {135, 135}, {136, 150}, {200, 150}};
-  for (auto [size, step] : steps) EXPECT_EQ(TChangeOrderFrame::ScaleStep(size), step) << size;
+  for (auto [size, step] : steps) EXPECT_EQ(ScaleStepOf(size), step) << size;
 
   Frame();
   EXPECT_EQ(Frame().FeeGrid->RowHeight(), ui::MeasureText("Cg", 9).Height + 4);

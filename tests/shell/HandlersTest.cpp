@@ -50,6 +50,10 @@ struct ConfirmCase {
   bool acceptedAfterCancel;  // the event was sent with Accepted true
 };
 
+void PrintTo(const ConfirmCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class ConfirmHandlersTest : public HandlersTest,
                             public ::testing::WithParamInterface<ConfirmCase> {};
 

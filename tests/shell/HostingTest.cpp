@@ -218,11 +218,6 @@ TEST_F(HostingTest, NoBoundShortcutLeavesSubmitActionWithoutKey) {
 }
 
 TEST_F(HostingTest, ScaleSteps) {
-  const std::vector<std::pair<int, int>> steps = {{-5, 100},  {0, 100},   {100, 100}, {101, 115},
-                                                  {115, 115}, {116, 125}, {120, 125}, {125, 125},
-                                                  {126, 135}, {135, 135}, {136, 150}, {200, 150}};
-  for (const auto& [size, step] : steps) EXPECT_EQ(SnapScaleStep(size), step) << size;
-
   host.Config.SetSetting("OMS_TRADEPLATFORM", "ScaleSize", "120");
   const std::size_t listenersBefore = host.Config.ListenerCount();
   {

@@ -59,6 +59,16 @@ TEST_F(RobotTest, ClicksAnEnabledButtonWithTheMouse) {
   EXPECT_TRUE(Ok->Focused());  // a click moves the focus, as it does for a person
 }
 
+TEST_F(RobotTest, EnterPressesTheFocusedButton) {
+  ui::TRobot robot(&Dialog.Form);
+  Ok->SetFocus();
+  robot.PressEnter("btnOK");
+  EXPECT_EQ(Clicks, 1);
+  Ok->SetEnabled(false);
+  EXPECT_THROW(robot.PressEnter("btnOK"), ui::TRobotError);
+  EXPECT_EQ(Clicks, 1);
+}
+
 TEST_F(RobotTest, FindsControlsOfTheActiveFormByName) {
   ui::TRobot robot;
   EXPECT_EQ(&robot.Form(), &Dialog.Form);

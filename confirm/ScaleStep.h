@@ -1,0 +1,7 @@
+#pragma once
+
+// The display scale of the change dialogs: the host's "ScaleSize" setting
+// snapped up to one of the steps 100, 115, 125, 135 and 150.
+int ScaleStepOf(int scaleSize);
+// The step of the current ("OMS_TRADEPLATFORM", "ScaleSize") setting.
+int ReadScaleStep();
