@@ -8,19 +8,19 @@
 
 // The members an order carries, by kind. One list drives the accessors,
 // AssignFrom and the update text, so a member cannot be forgotten in a copy.
-#define ORDERDESK_ORDER_TEXT_MEMBERS(X)                                                       \
-  X(Account)                                                                                  \
-  X(Symbol) X(Currency) X(Market) X(Broker) X(OrderNo) X(ParentOrderNo) X(RequestNo) X(UserRef) \
-      X(Message) X(ErrorText) X(ExpireDate) X(GTDRecord) X(Operator) X(OrderKey) X(AttrName)  \
-          X(AttrValue)
-#define ORDERDESK_ORDER_FLOAT_MEMBERS(X)                                                     \
-  X(Quantity)                                                                                \
-  X(Price) X(StopPrice) X(FilledQty) X(FilledPrice) X(WorkingQty) X(RemainQty)               \
-      X(AccruedInterest) X(Charge100) X(Charge402) X(Charge403) X(Charge404) X(Charge405)    \
-          X(Charge421) X(Charge422) X(Charge423)
-#define ORDERDESK_ORDER_INT_MEMBERS(X) \
-  X(Status)                            \
-  X(Side) X(OrderOptions) X(OrderProperties) X(OrderFlags) X(ErrorCode) X(ErrorSubCode) X(ActionKind)
+// clang-format off
+#define ORDERDESK_ORDER_TEXT_MEMBERS(X)                                                   \
+  X(Account) X(Symbol) X(Currency) X(Market) X(Broker) X(OrderNo) X(ParentOrderNo)        \
+  X(RequestNo) X(UserRef) X(Message) X(ErrorText) X(ExpireDate) X(GTDRecord) X(Operator)  \
+  X(OrderKey) X(AttrName) X(AttrValue)
+#define ORDERDESK_ORDER_FLOAT_MEMBERS(X)                                                  \
+  X(Quantity) X(Price) X(StopPrice) X(FilledQty) X(FilledPrice) X(WorkingQty)             \
+  X(RemainQty) X(AccruedInterest) X(Charge100) X(Charge402) X(Charge403) X(Charge404)     \
+  X(Charge405) X(Charge421) X(Charge422) X(Charge423)
+#define ORDERDESK_ORDER_INT_MEMBERS(X)                                                    \
+  X(Status) X(Side) X(OrderOptions) X(OrderProperties) X(OrderFlags) X(ErrorCode)         \
+  X(ErrorSubCode) X(ActionKind)
+// clang-format on
 
 // Bits of OrderOptions.
 namespace OrderOption {
@@ -70,15 +70,27 @@ class TCustomOrder {
   TCustomOrder(const TCustomOrder&) = delete;
   TCustomOrder& operator=(const TCustomOrder&) = delete;
 
-#define ORDERDESK_DECLARE_TEXT(N)                        \
-  const std::string& N() const { return F##N; }          \
-  void Set##N(const std::string& value) { F##N = value; }
-#define ORDERDESK_DECLARE_FLOAT(N)              \
-  double N() const { return F##N; }             \
-  void Set##N(double value) { F##N = value; }
-#define ORDERDESK_DECLARE_INT(N)                  \
-  std::int32_t N() const { return F##N; }         \
-  void Set##N(std::int32_t value) { F##N = value; }
+#define ORDERDESK_DECLARE_TEXT(N)         \
+  const std::string& N() const {          \
+    return F##N;                          \
+  }                                       \
+  void Set##N(const std::string& value) { \
+    F##N = value;                         \
+  }
+#define ORDERDESK_DECLARE_FLOAT(N) \
+  double N() const {               \
+    return F##N;                   \
+  }                                \
+  void Set##N(double value) {      \
+    F##N = value;                  \
+  }
+#define ORDERDESK_DECLARE_INT(N)    \
+  std::int32_t N() const {          \
+    return F##N;                    \
+  }                                 \
+  void Set##N(std::int32_t value) { \
+    F##N = value;                   \
+  }
   ORDERDESK_ORDER_TEXT_MEMBERS(ORDERDESK_DECLARE_TEXT)
   ORDERDESK_ORDER_FLOAT_MEMBERS(ORDERDESK_DECLARE_FLOAT)
   ORDERDESK_ORDER_INT_MEMBERS(ORDERDESK_DECLARE_INT)
@@ -89,23 +101,35 @@ class TCustomOrder {
   // Numbered text fields; empty when unset.
   std::string GetFieldText(int id) const;
   void SetFieldText(int id, const std::string& text);
-  const std::map<int, std::string>& FieldTexts() const { return FFieldTexts; }
+  const std::map<int, std::string>& FieldTexts() const {
+    return FFieldTexts;
+  }
 
   // Named attributes; empty when unset.
   std::string GetAttribute(const std::string& key) const;
   void SetAttribute(const std::string& key, const std::string& value);
-  const std::map<std::string, std::string>& Attributes() const { return FAttributes; }
+  const std::map<std::string, std::string>& Attributes() const {
+    return FAttributes;
+  }
 
   // Child orders of a work parent. The order store owns the children; the
   // parent only lists them.
-  int ChildCount() const { return static_cast<int>(FChildren.size()); }
+  int ChildCount() const {
+    return static_cast<int>(FChildren.size());
+  }
   TCustomOrder* GetChild(int index) const;
-  void AddChild(TCustomOrder* child) { FChildren.push_back(child); }
-  void ClearChildren() { FChildren.clear(); }
+  void AddChild(TCustomOrder* child) {
+    FChildren.push_back(child);
+  }
+  void ClearChildren() {
+    FChildren.clear();
+  }
 
   // Exchange orders of an order and, one level down, the trades of an
   // exchange order. Owned by the order.
-  int SubItemCount() const { return static_cast<int>(FSubItems.size()); }
+  int SubItemCount() const {
+    return static_cast<int>(FSubItems.size());
+  }
   TCustomOrder* GetSubItem(int index) const;
   TCustomOrder* AddSubItem(std::unique_ptr<TCustomOrder> item);
 

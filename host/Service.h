@@ -12,9 +12,13 @@
 
 // Defines the storage behind ORDERDESK_HOST_SERVICE; used once per service in
 // the SDK's Instances.cpp.
-#define ORDERDESK_DEFINE_HOST_SERVICE(T)        \
-  namespace {                                   \
-  T* g_instance_##T = nullptr;                  \
-  }                                             \
-  T* T::GetInstance() { return g_instance_##T; } \
-  void T::SetInstance(T* service) { g_instance_##T = service; }
+#define ORDERDESK_DEFINE_HOST_SERVICE(T) \
+  namespace {                            \
+  T* g_instance_##T = nullptr;           \
+  }                                      \
+  T* T::GetInstance() {                  \
+    return g_instance_##T;               \
+  }                                      \
+  void T::SetInstance(T* service) {      \
+    g_instance_##T = service;            \
+  }

@@ -32,7 +32,9 @@ namespace clk {
 // The current local date and time. The host may install its own source (a
 // simulated host fixes "now"); by default it is the system clock.
 TDateTime Now();
-inline TDate Today() { return Now().Date; }
+inline TDate Today() {
+  return Now().Date;
+}
 void SetNowSource(std::function<TDateTime()> source);  // empty: system clock
 
 // Milliseconds since an arbitrary start; injectable for tests.

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Builds and runs every test twice: a normal build and one with
-# AddressSanitizer + UndefinedBehaviorSanitizer (LeakSanitizer on), then checks
+# AddressSanitizer + UndefinedBehaviorSanitizer (LeakSanitizer on), after checking
 # the formatting. Fails on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
+
+echo "== clang-format"
+bash scripts/check-format.sh
 
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
@@ -18,6 +21,4 @@ for preset in default asan; do
   ctest --preset "$preset" -j "$jobs" --no-tests=error
 done
 
-echo "== clang-format"
-bash scripts/check-format.sh
 echo "All checks passed."
