@@ -280,7 +280,7 @@ void TChangeOrderFrame::ShowInstructionTags(TCustomClientOrder* order) {
     if (h >= 0 && h < 24 && m >= 0 && m < 60 && s >= 0 && s < 60) time = TTime{h, m, s, 0};
   }
   edtTime->SetTime(time);
-  lgTimeToSend->SetEnabled(!(order->Status() == 1 && order->WorkingQty() > 0));
+  lgTimeToSend->SetEnabled(!(order->Status() == 1 && num::Greater(order->WorkingQty(), 0.0)));
 }
 
 std::string TChangeOrderFrame::GetOrderType(TCustomClientOrder* order) {

@@ -95,7 +95,10 @@ void TChangeOrderFrame::SubmitChange() {
   if (!order) return;
 
   const int q = edtQuantity->IntValue();
-  const double p = EditorPrice(edtPrice);
+  // A greyed price editor holds no price of the user's (an IOWS order's even
+  // shows 0 in place of its limit): the order keeps its own price, so that
+  // OK neither wipes the limit nor counts as a change.
+  const double p = edtPrice->Enabled() ? EditorPrice(edtPrice) : order->Price();
   const double s = EditorPrice(edtStop);
 
   // Every check comes before anything is written, so that a refusal leaves

@@ -56,7 +56,6 @@ void TIChangeOrder::SendForCalculation(TOrderTakeActionRecord& data, TCustomClie
 }
 
 void TIChangeOrder::CalculateOrder(void*, void* data) {
-  ReleaseClosedModeless();
   auto* result = AsClientOrder(static_cast<TCustomOrder*>(data));
   if (!result) return;
   const std::string id = result->GetAttribute(CalculateIDAttr);

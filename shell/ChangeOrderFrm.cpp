@@ -44,8 +44,9 @@ void TChangeOrderFrm::ScaleTo(int step) {
 void TChangeOrderFrm::SubmitActionExecute(void* sender) {
   (void)sender;
   // The form itself is the sender, so that the view presses OK in this
-  // form's frame and not in some other change window.
-  if (FOnExecuteViewShortcut) FOnExecuteViewShortcut(this, SubmitShortcutAction);
+  // form's frame and not in some other change window. The handler runs on a
+  // copy: pressing OK may close a modeless window and free this form.
+  if (auto handler = FOnExecuteViewShortcut) handler(this, SubmitShortcutAction);
 }
 
 void TChangeOrderFrm::UpdateShortcutAction() {

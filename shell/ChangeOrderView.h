@@ -136,10 +136,9 @@ class TIChangeOrder : public TIBaseView {
                           TChangeOrderFrame*& frame);
   void RouteAddOrder(TOrderTakeActionRecord& data);
   void SendForCalculation(TOrderTakeActionRecord& data, TCustomClientOrder& order);
-  // Modeless windows closed by the user wait in FClosedModeless until the
-  // view is next entered from outside (an event, a calculation result, its
-  // destruction): the close usually runs inside the frame's own OK click or
-  // the form's shortcut, which must not lose their objects under them.
+  // Frees the modeless windows OnCloseView took over (FClosedModeless): the
+  // closing form hands itself over once its close has run (OnFreeRequest);
+  // the view's destruction frees whatever is left.
   void ReleaseClosedModeless();
 
   std::unique_ptr<TFormMap> FFormList;

@@ -71,7 +71,6 @@ std::string ActionHandlerName(int action) {
 }
 
 void TIChangeOrder::TakeOrderAction(void* data) {
-  ReleaseClosedModeless();
   if (!data) return;
   auto& record = *static_cast<TOrderTakeActionRecord*>(data);
   if (IsAlgoEntryFiltered(record)) return;

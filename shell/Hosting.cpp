@@ -96,9 +96,12 @@ void TIChangeOrder::CreateNonShowModelView(TOrderTakeActionRecord& data) {
   FCurrentChangeView = frame.get();
   TChangeOrderFrm* formPtr = form.get();
   form->OnClose = [this, formPtr](ui::TCloseAction& action) { OnCloseView(formPtr, action); };
-  // OnCloseView has already taken the window over; it is freed once the
-  // close (often inside the frame's own OK click) has unwound.
-  form->OnFreeRequest = [](ui::TForm*) {};
+  // OnCloseView has already taken the window over. The toolkit asks for the
+  // free as the very last step of the close, and the frame closes its form as
+  // the last thing it does (its OK or Cancel click, the submit shortcut), so
+  // nothing of the window is touched once this returns; widgets whose
+  // handlers are still on the stack are deleted later by the event loop.
+  form->OnFreeRequest = [this](ui::TForm*) { ReleaseClosedModeless(); };
   frame->SetModelessHost(true);
   frame->SetDefaultFocusFlag(data.Option);
   frame->ChangeOrder(order);
@@ -137,7 +140,8 @@ void TIChangeOrder::OnCloseView(void* sender, ui::TCloseAction& action) {
   }
   if (ownedFrame && FCurrentChangeView == ownedFrame.get()) FCurrentChangeView = nullptr;
   action = ui::TCloseAction::Free;
-  // The form is in the middle of its own close: see ReleaseClosedModeless.
+  // The form is in the middle of its own close: it is freed when the close
+  // hands it over (OnFreeRequest).
   if (ownedForm || ownedFrame)
     FClosedModeless.emplace_back(std::move(ownedForm), std::move(ownedFrame));
 }

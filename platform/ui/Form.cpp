@@ -169,6 +169,31 @@ void TForm::CenterOnScreen() {
   w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
 }
 
+namespace {
+
+// Scales the fonts that have a size of their own and the fixed sizes of every
+// widget below root (and of root itself when asked); the others follow their
+// parent's font.
+void ScaleChildren(QWidget* root, double factor, bool includeRoot) {
+  auto scaled = [factor](int v) { return int(std::lround(v * factor)); };
+  QList<QWidget*> widgets = root->findChildren<QWidget*>();
+  if (includeRoot) widgets.prepend(root);
+  for (QWidget* w : widgets) {
+    if (w->isWindow() && w != root) continue;
+    if (w->testAttribute(Qt::WA_SetFont) && (w->font().resolveMask() & QFont::SizeResolved)) {
+      QFont font = w->font();
+      font.setPointSizeF(font.pointSizeF() * factor);
+      w->setFont(font);
+    }
+    if (w->minimumWidth() == w->maximumWidth() && w->maximumWidth() < QWIDGETSIZE_MAX)
+      w->setFixedWidth(scaled(w->maximumWidth()));
+    if (w->minimumHeight() == w->maximumHeight() && w->maximumHeight() < QWIDGETSIZE_MAX)
+      w->setFixedHeight(scaled(w->maximumHeight()));
+  }
+}
+
+}  // namespace
+
 void TForm::SetFrame(TFrame* frame) {
   if (FFrame == frame) return;
   if (FFrame) {
@@ -182,6 +207,12 @@ void TForm::SetFrame(TFrame* frame) {
   if (!frame) return;
   if (frame->FHostForm) frame->FHostForm->SetFrame(nullptr);
   frame->FHostForm = this;
+  // A frame placed into a form that was already scaled takes the form's
+  // density, as it would have had it been there when the form was scaled.
+  if (frame->FPPI != FImpl->PPI && frame->Widget()) {
+    ScaleChildren(frame->Widget(), double(FImpl->PPI) / frame->FPPI, true);
+    frame->FPPI = FImpl->PPI;
+  }
   Widget()->layout()->addWidget(frame->Widget());
   frame->Widget()->setVisible(frame->Visible());
 }
@@ -265,25 +296,16 @@ void TForm::BringToFront() {
 void TForm::ScaleForPPI(int ppi) {
   if (ppi <= 0 || ppi == FImpl->PPI) return;
   const double factor = double(ppi) / FImpl->PPI;
-  auto scaled = [factor](int v) { return int(std::lround(v * factor)); };
   QWidget* dialog = Widget();
-  for (QWidget* w : dialog->findChildren<QWidget*>()) {
-    // Fonts with a size of their own; the others follow the dialog's font.
-    if (w->testAttribute(Qt::WA_SetFont) && (w->font().resolveMask() & QFont::SizeResolved)) {
-      QFont font = w->font();
-      font.setPointSizeF(font.pointSizeF() * factor);
-      w->setFont(font);
-    }
-    if (w->minimumWidth() == w->maximumWidth() && w->maximumWidth() < QWIDGETSIZE_MAX)
-      w->setFixedWidth(scaled(w->maximumWidth()));
-    if (w->minimumHeight() == w->maximumHeight() && w->maximumHeight() < QWIDGETSIZE_MAX)
-      w->setFixedHeight(scaled(w->maximumHeight()));
-  }
+  ScaleChildren(dialog, factor, false);
+  // Children without a font of their own follow the dialog's.
   QFont font = dialog->font();
   font.setPointSizeF(font.pointSizeF() * factor);
   dialog->setFont(font);
-  dialog->resize(scaled(dialog->width()), scaled(dialog->height()));
+  dialog->resize(int(std::lround(dialog->width() * factor)),
+                 int(std::lround(dialog->height() * factor)));
   FImpl->PPI = ppi;
+  if (FFrame) FFrame->FPPI = ppi;
 }
 
 int TForm::CurrentPPI() const {

@@ -35,6 +35,8 @@ class TFrame : public TControl {
   friend class TForm;
   std::vector<std::unique_ptr<TControl>> FControls;
   TForm* FHostForm = nullptr;
+  // The pixel density the frame's own fonts and fixed sizes are scaled to.
+  int FPPI = 96;
 };
 
 }  // namespace ui

@@ -187,6 +187,10 @@ TEST_F(ChangeOrderChargesTest, FeeGroupStaysHiddenWithoutWhatItNeeds) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
+    // Each row takes away one thing only: the others are put back first.
+    host.Config.SetUserSetting("Calculate", "Y");
+    host.Config.SetOption(8, false);
+    AddInstrument("T.US", "TST", "USD", 100);
     row.setUp();
     frame.reset();
     form.reset();

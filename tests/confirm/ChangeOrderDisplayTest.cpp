@@ -54,6 +54,11 @@ TEST_F(ChangeOrderFrameTest, EachEntryOperationShowsItsMode) {
     EXPECT_EQ(Ctl<ui::TSpinEdit>("edtQuantity").Enabled(), row.qty);
     EXPECT_EQ(Ctl<ui::TSpinEdit>("edtPrice").Enabled(), row.price);
     EXPECT_EQ(Ctl<ui::TSpinEdit>("edtStop").Enabled(), row.stop);
+    // The type row names the stop price wherever the stop could be edited when
+    // the order was shown (an odd-lot booking locks the editors only after).
+    const bool stopRow = row.stop || row.mode == M::oomBookOddLot;
+    EXPECT_EQ(Caption("lblType"), Res(stopRow ? "Res_Conf_StopPx" : "Res_Conf_OrderType"));
+    EXPECT_EQ(Caption("lblTypeValue"), stopRow ? Price(9.5) : host.Orders.GetOrderTypeText(order));
     EXPECT_EQ(ItemShown("liNoConfirm"), row.noConfirm);
     EXPECT_EQ(Frame().liAcct->Enabled(), row.account);
     EXPECT_EQ(Ctl<ui::TPopupEdit>("edtAcct").ReadOnly(), !row.account);
@@ -111,8 +116,8 @@ TEST_F(ChangeOrderFrameTest, IowsLevelComesFromTheInstructionString) {
   struct Row {
     const char* instruction;
     int index;
-  } rows[] = {
-      {"MO:Level=3", 2}, {"MO:Level=9", 8}, {"MO:Level=0", 0}, {"MO:Level=x", 0}, {"MO:Level=", 0}};
+  } rows[] = {{"MO:Level=3", 2}, {"MO:Level=0", 0}, {"MO:Level=9", 8},
+              {"MO:Level=x", 0}, {"MO:Level=5", 4}, {"MO:Level=", 0}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.instruction);
     auto& order = Limit(std::string("O") + row.instruction);
@@ -125,12 +130,14 @@ TEST_F(ChangeOrderFrameTest, IowsLevelComesFromTheInstructionString) {
   }
   EXPECT_EQ(Ctl<ui::TComboBox>("cmbIOWSLevel").ItemCount(), 9);
   EXPECT_EQ(Ctl<ui::TComboBox>("cmbIOWSLevel").Items()[0], Res("Res_IOWS_Level") + " 1");
-  // Only a change edits the level.
+  // Only a change edits the level; the price is locked at 0 in any mode, also
+  // in one whose price editor is otherwise open.
   auto& order = Limit("O2");
   SetInstruction(order, "MO:Level=3");
-  Frame().CancelOrder(&order);
+  Frame().AddOrder(&order, 0);
   EXPECT_FALSE(ItemShown("liIOWSLevel"));
   EXPECT_FALSE(Ctl<ui::TSpinEdit>("edtPrice").Enabled());
+  EXPECT_EQ(Ctl<ui::TSpinEdit>("edtPrice").Value(), 0);
 }
 
 TEST_F(ChangeOrderFrameTest, TimeToSendIsReadFromItsTagAndGreyedWhileWorking) {
@@ -151,6 +158,10 @@ TEST_F(ChangeOrderFrameTest, TimeToSendIsReadFromItsTagAndGreyedWhileWorking) {
   Frame().ChangeOrder(&working);
   EXPECT_TRUE(GroupShown("lgTimeToSend"));
   EXPECT_FALSE(Frame().lgTimeToSend->Enabled());
+  // A working quantity within the tolerance of 0 is none.
+  working.SetWorkingQty(1e-8);
+  Frame().ChangeOrder(&working);
+  EXPECT_TRUE(Frame().lgTimeToSend->Enabled());
 
   Frame().CancelOrder(&order);
   EXPECT_FALSE(GroupShown("lgTimeToSend"));
@@ -410,4 +421,114 @@ TEST_F(ChangeOrderFrameTest, ViewFacts) {
   EXPECT_TRUE(f.SetLanguage(1));
   EXPECT_EQ(Ctl<ui::TButton>("btnOK").Caption(), Res("Res_OK_Btn"));
   EXPECT_EQ(f.liAcct->Caption(), Res("Res_Conf_Acct"));
+}
+
+TEST_F(ChangeOrderFrameTest, InstrumentFallbacksForCurrencyLotAndMarketType) {
+  // Only one record or the other may know the instrument; a market record
+  // without a currency lets the instrument record's currency through, as the
+  // amount line below does, so the two never disagree.
+  host.Market.AddMarket("M1", TMarketRecord{0, "HKEX", "", "200"});
+  host.Market.AddInstrument("M1", {{SymbolField::Currency, "CNY"}, {SymbolField::LotSize, "300"}});
+  host.Market
+      .AddInstrument("R1", {{SymbolField::Currency, "USD"},
+                            {SymbolField::LotSize, "500"},
+                            {SymbolField::InstrumentType, "2"}})
+      .SetRecordState(0);
+  host.Market.AddMarket("L1", TMarketRecord{0, "HKEX", "JPY", "50"});
+  host.Market.AddInstrument("L1", {{SymbolField::LotSize, "50"}}).SetRecordState(0);
+  host.Market.AddInstrument("X1", {{SymbolField::LotSize, "abc"}});
+  struct Row {
+    const char* symbol;
+    const char* orderCurrency;
+    const char* currency;
+    double step;
+    bool amountRow;
+  } rows[] = {
+      {"M1", "", "CNY", 300, true},     // filled record's lot wins over the market's
+      {"M1", "EUR", "EUR", 300, true},  // the order's own currency first
+      {"R1", "", "USD", 1, false},      // record not filled: no lot; its type 2 hides the amount
+      {"L1", "", "JPY", 50, true},      // record not filled: the market's lot
+      {"X1", "", "", 1, true},          // a lot that is no number counts as 1
+      {"NONE", "", "", 1, true},        // nothing known: lot 1, type 0
+  };
+  int n = 0;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::string(row.symbol) + "/" + row.orderCurrency);
+    auto& order = AddOrder("O" + std::to_string(++n), "ACC1", row.symbol, 0, 400, 10);
+    order.SetCurrency(row.orderCurrency);
+    Frame().ChangeOrder(&order);
+    EXPECT_EQ(Ctl<ui::TTextEdit>("edtCurrency").Text(), row.currency);
+    EXPECT_EQ(Ctl<ui::TSpinEdit>("edtQuantity").Increment(), row.step);
+    EXPECT_EQ(GroupShown("lgOrderAmountHint"), row.amountRow);
+  }
+}
+
+TEST_F(ChangeOrderFrameTest, CaptionsAndLooksFollowTheCurrentLanguage) {
+  Frame();
+  host.SetLanguage(LANG_CHINESE);
+  ASSERT_TRUE(Frame().SetLanguage(LANG_CHINESE));
+  auto& f = Frame();
+  const std::pair<std::string, std::string> captions[] = {
+      {f.liAcct->Caption(), Res("Res_Conf_Acct")},
+      {f.liQty->Caption(), Res("Res_Conf_Qty")},
+      {f.liPrice->Caption(), Res("Res_Conf_Price")},
+      {f.liStop->Caption(), Res("Res_Conf_StopPx")},
+      {f.liExpire->Caption(), Res("Res_ExpiryDate")},
+      {f.liIOWSLevel->Caption(), Res("Res_IOWS") + Res("Res_IOWS_Level") + ":"},
+      {f.liDate->Caption(), Res("Res_TimeToSend") + ":"},
+      {Caption("lblQty"), Res("Res_Conf_Qty")},
+      {Caption("lblRemainQty"), Res("Res_RemainQuantity") + ":"},
+      {Caption("lblPrice"), Res("Res_Conf_Price")},
+      {Caption("lblType"), Res("Res_Conf_OrderType")},
+      {Caption("lblGainPrice"), Res("Res_StopGainPrice") + ": "},
+      {Caption("lblLossPrice"), Res("Res_StopLossPrice") + ": "},
+      {Caption("lblTIF"), Res("Res_Conf_TIF")},
+      {Caption("lblRefID"), Res("Res_Conf_RefID")},
+      {Caption("lblAmount"), Res("Res_OrderAmt") + ": "},
+      {Caption("lblRemark"), Res("Res_Remark") + ": "},
+      {Caption("lblBCANHint"), Res("Res_BCAN") + ":"},
+      {Caption("lblOrderAmountName"), Res("Res_OrderAmt") + ":"},
+      {Caption("lblTotalAmountName"), Res("Res_TotalAmt") + ":"},
+      {Caption("lblTotalChargesName"), Res("Res_TotalCharges") + ":"},
+      {Caption("lblFxRatioRemark"), Res("Res_FxRatioRemark")},
+      {f.lgCommNFee->Caption(), text::DoubleAmpersands(Res("Res_CommNFee"))},
+      {Ctl<ui::TCheckBox>("cbNoConfirm").Caption(), Res("Res_NoCxlConf")},
+      {Ctl<ui::TButton>("btnOK").Caption(), Res("Res_OK_Btn")},
+      {Ctl<ui::TButton>("btnCancel").Caption(), Res("Res_Cancel_Btn")},
+      {Ctl<ui::TComboBox>("cmbIOWSLevel").Items().back(), Res("Res_IOWS_Level") + " 9"},
+  };
+  for (const auto& [shown, expected] : captions) EXPECT_EQ(shown, expected);
+  EXPECT_NE(Res("Res_Conf_Acct"), "Account");  // the texts really are the Chinese ones
+
+  EXPECT_EQ(Ctl<ui::TLabel>("lblSide").FontSize(), 20);
+  for (const char* centred : {"lblOrderNo", "lblSymbolName", "lblSide"})
+    EXPECT_EQ(Ctl<ui::TLabel>(centred).Alignment(), ui::TAlign::Center) << centred;
+  for (const char* name : {"lblQty", "lblPrice", "lblType", "lblTIF", "lblRefID", "lblRemark"})
+    EXPECT_EQ(Ctl<ui::TLabel>(name).Alignment(), ui::TAlign::Right) << name;
+  for (const char* value : {"lblQtyValue", "lblPriceValue", "lblTIFValue", "lblRemarkValue"})
+    EXPECT_EQ(Ctl<ui::TLabel>(value).Alignment(), ui::TAlign::Left) << value;
+}
+
+TEST_F(ChangeOrderFrameTest, DestroyedFrameLeavesNothingBoundInTheHost) {
+  const std::size_t configListeners = host.Config.ListenerCount();
+  const int marketListenersRemoved = host.Market.RemovedListenerCount();
+  auto& order = Limit("O1");
+  Frame().BookOddLogOrder(&order);
+  const ui::TSpinEdit* price = Frame().edtPrice;
+  const ui::TSpinEdit* stop = Frame().edtStop;
+  const ui::TSpinEdit* quantity = Frame().edtQuantity;
+  const ui::TPopupEdit* account = Frame().AccountEditor();
+  ASSERT_EQ(host.Editors.PriceSymbolOf(price), kSymbol);
+  ASSERT_TRUE(host.Editors.IsAccountEditor(account));
+  EXPECT_EQ(host.Config.ListenerCount(), configListeners + 1);
+
+  frame.reset();
+  EXPECT_EQ(host.Editors.PriceSymbolOf(price), "");
+  EXPECT_EQ(host.Editors.PriceSymbolOf(stop), "");
+  EXPECT_EQ(host.Editors.QuantitySymbolOf(quantity), "");
+  EXPECT_FALSE(host.Editors.IsAccountEditor(account));
+  EXPECT_EQ(host.Config.ListenerCount(), configListeners);
+  EXPECT_EQ(host.Market.RemovedListenerCount(), marketListenersRemoved + 1);
+  // The order it showed is the caller's and is left alone.
+  EXPECT_EQ(host.Orders.FindOrder("O1"), &order);
 }

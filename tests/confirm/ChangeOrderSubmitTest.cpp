@@ -15,8 +15,8 @@ std::unique_ptr<TCustomClientOrder> CopyOf(const TCustomClientOrder& order) {
 }  // namespace
 
 TEST_F(ChangeOrderFrameTest, ChangeWithNothingChangedEndsWithCancel) {
-  // An IOWS order goes without a price of its own.
-  auto& order = Limit("O1", 0, 400, 0);
+  // An IOWS order keeps its limit although its greyed price editor shows 0.
+  auto& order = Limit("O1", 0, 400, 10);
   SetInstruction(order, "MO:Level=3");
   order.SetOrderOptions(OrderOption::HasExpiry);
   order.SetExpireDate("2024/01/20");
@@ -206,6 +206,7 @@ TEST_F(ChangeOrderFrameTest, IowsLevelIsRewrittenInTheInstructionAndTheRemark) {
   });
   EXPECT_EQ(result, ui::mrOk);
   EXPECT_EQ(order.GetFieldText(OrderField::Instruction), "X:1,MO:Level=5,Y:2");
+  EXPECT_EQ(order.Price(), 10);  // the level moved, not the limit
 }
 
 TEST_F(ChangeOrderFrameTest, RemarkWithoutTheTagGetsTheTagAppended) {
@@ -240,6 +241,42 @@ TEST_F(ChangeOrderFrameTest, PricesGoThroughTheDisplayMultiplier) {
     });
     EXPECT_EQ(result, ui::mrOk);
     EXPECT_DOUBLE_EQ(order.Price(), row.written);
+  }
+}
+
+TEST_F(ChangeOrderFrameTest, WorkChildPriceBoundsFollowTheDisplayMultiplier) {
+  AddInstrument(kSymbol, "HKEX", "HKD", 100, {{1504, "100"}});
+  struct Row {
+    const char* name;
+    int side;
+    double parentPrice;
+    const char* typed;
+    double shown, written;
+  } rows[] = {{"buy child, parent above", 0, 12, "1300", 1200, 12},
+              {"sell child, parent below", 1, 8, "700", 800, 8}};
+  int n = 0;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    ++n;
+    auto& parent =
+        AddOrder("P" + std::to_string(n), "ACC1", kSymbol, row.side, 1000, row.parentPrice);
+    auto& child = host.Orders.AddChildOrder(parent, "C" + std::to_string(n));
+    child.SetSymbol(kSymbol);
+    child.SetSide(row.side);
+    child.SetQuantity(100);
+    child.SetPrice(10);
+    child.SetStatus(2);
+    const int result = RunModal([&](ui::TRobot& robot) {
+      Frame().ChangeOrder(&child);
+      ASSERT_TRUE(Ctl<ui::TCheckBox>("cbEnablePrice").Checked());
+      robot.Type("edtPrice", row.typed);
+      robot.Leave("edtPrice");
+      EXPECT_EQ(Ctl<ui::TSpinEdit>("edtPrice").Value(), row.shown);
+      EXPECT_EQ(Caption("lblPriceValue"), Price(row.written));
+      robot.Click("btnOK");
+    });
+    EXPECT_EQ(result, ui::mrOk);
+    EXPECT_DOUBLE_EQ(child.Price(), row.written);
   }
 }
 

@@ -6,6 +6,8 @@ namespace {
 // 2024-03-10 10:25:41: the stamp reads month, second, minute.
 constexpr TDateTime kNow{{2024, 3, 10}, {10, 25, 41, 0}};
 constexpr const char* kCalculateID = "WS01-U1-034125";
+// The fields the server fills while calculating.
+constexpr int kCalculationFields[] = {95, 458, 459, 461, 502, 503, 1109, 1118};
 
 class CalculationTest : public ShellTest {
  protected:
@@ -25,8 +27,8 @@ class CalculationTest : public ShellTest {
     result->SetErrorCode(5);
     result->SetErrorSubCode(6);
     result->SetErrorText("calc");
-    result->SetFieldText(95, "x");
-    result->SetFieldText(1118, "y");
+    for (int id : kCalculationFields) result->SetFieldText(id, "calc" + std::to_string(id));
+    result->SetFieldText(OrderField::Instruction, "TAG=1");
     result->SetOrderProperties(OrderProperty::CalculationMark | OrderProperty::Request);
     return result;
   }
@@ -65,8 +67,9 @@ TEST_F(CalculationTest, RoundTripFromRequestToBroadcast) {
   EXPECT_EQ(sent.ErrorSubCode(), 0);
   EXPECT_EQ(sent.ErrorText(), "");
   EXPECT_EQ(sent.GetAttribute("CalculateID"), "");
-  EXPECT_EQ(sent.GetFieldText(95), "");
-  EXPECT_EQ(sent.GetFieldText(1118), "");
+  for (int id : kCalculationFields) EXPECT_EQ(sent.GetFieldText(id), "") << id;
+  // Other fields travel as calculated.
+  EXPECT_EQ(sent.GetFieldText(OrderField::Instruction), "TAG=1");
   EXPECT_EQ(sent.OrderProperties(), OrderProperty::Request);
 
   const auto* broadcast = Log().Last(hostsim::TEffectKind::Broadcast);

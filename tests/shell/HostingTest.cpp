@@ -125,24 +125,34 @@ TEST_F(HostingTest, ClosingModelessWindowsFreesThemWhicheverWayTheyGo) {
   Raise(&c, OrderAction::Change);
   EXPECT_EQ(TDefaultFrame::Alive, 4);
 
+  // Each window is freed as soon as its close is over, frame and form.
+  const auto openForms = [] { return ui::TForm::OpenForms().size(); };
+  const std::size_t listeners = host.Config.ListenerCount();
   // The close box.
   View().ModelessForm("A")->Close();
   EXPECT_EQ(View().ModelessForm("A"), nullptr);
-  // Cancel.
-  ui::TRobot(View().ModelessForm("B")).Click("btnCancel");
+  EXPECT_EQ(TDefaultFrame::Alive, 3);
+  EXPECT_EQ(openForms(), 2u);
+  // Escape presses Cancel.
+  ui::TRobot(View().ModelessForm("B")).PressEscape();
   EXPECT_EQ(View().ModelessForm("B"), nullptr);
+  EXPECT_EQ(TDefaultFrame::Alive, 2);
   EXPECT_TRUE(ActionCodes().empty()) << Effects();
   // OK with a change: the window submits its own copy.
   ui::TRobot robot(View().ModelessForm("C"));
   robot.Type("edtQuantity", "700");
   robot.Click("btnOK");
   EXPECT_EQ(View().ModelessForm("C"), nullptr);
+  EXPECT_EQ(TDefaultFrame::Alive, 1);
+  EXPECT_EQ(openForms(), 0u);
+  // Three frames and three forms stopped listening to the settings.
+  EXPECT_EQ(host.Config.ListenerCount(), listeners - 6);
   ASSERT_EQ(ActionCodes(), std::vector<int>{2}) << Effects();
   EXPECT_DOUBLE_EQ(LastAction()->Order->Quantity(), 700);
   EXPECT_DOUBLE_EQ(c.Quantity(), 400);
   EXPECT_EQ(View().CurrentChangeView(), nullptr);
 
-  // They are gone by the next event at the latest.
+  // A closed order opens a fresh window again.
   Raise(&a, OrderAction::Change);
   EXPECT_EQ(TDefaultFrame::Alive, 2);
   EXPECT_EQ(View().ModelessCount(), 1u);
@@ -171,6 +181,8 @@ TEST_F(HostingTest, SubmitShortcutActsOnTheWindowItWasPressedIn) {
   EXPECT_DOUBLE_EQ(LastAction()->Order->Quantity(), 900);
   EXPECT_EQ(View().ModelessForm("O1"), nullptr);
   EXPECT_NE(View().ModelessForm("O2"), nullptr);
+  // The window the key closed is gone already (one modal, one modeless left).
+  EXPECT_EQ(TDefaultFrame::Alive, 2);
 
   // The host's own call presses OK in the current change window.
   ClearEffects();
@@ -179,6 +191,7 @@ TEST_F(HostingTest, SubmitShortcutActsOnTheWindowItWasPressedIn) {
   ASSERT_EQ(ActionCodes(), std::vector<int>{2}) << Effects();
   EXPECT_EQ(LastAction()->Order->OrderNo(), "O2");
   EXPECT_EQ(View().CurrentChangeView(), nullptr);
+  EXPECT_EQ(TDefaultFrame::Alive, 1);
   // Nothing left to press.
   ClearEffects();
   View().ExecuteShortcutAction(0);
@@ -249,6 +262,16 @@ TEST_F(HostingTest, LanguageReachesModalAndModelessFrames) {
   EXPECT_TRUE(View().SetLanguage(0, LANG_CHINESE));
   EXPECT_EQ(View().ModelessForm("O1")->Caption(), Res("Res_Conf_ChangeOrder"));
   EXPECT_NE(View().ModelessForm("O1")->Caption(), english);
+  auto okCaption = [](ui::TForm& form) {
+    return dynamic_cast<ui::TButton&>(ui::TRobot(&form).Find("btnOK")).Caption();
+  };
+  EXPECT_EQ(okCaption(*View().ModelessForm("O1")), Res("Res_OK_Btn"));
+  // The modal change dialog, built before the switch, speaks it too.
+  OnDialog([&](ui::TRobot& robot, ui::TForm& form) {
+    EXPECT_EQ(okCaption(form), Res("Res_OK_Btn"));
+    robot.Click("btnCancel");
+  });
+  Raise(&order, OrderAction::Activate);
 }
 
 }  // namespace

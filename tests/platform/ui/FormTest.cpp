@@ -133,4 +133,23 @@ TEST_F(FormTest, ScaleForPpiScalesFontsAndSizesByTheRatio) {
   EXPECT_EQ(Dialog.Form.CurrentPPI(), 144);
 }
 
+TEST_F(FormTest, AFramePlacedIntoAScaledFormTakesItsScale) {
+  ui::TForm form("Scaled");
+  form.ScaleForPPI(144);
+  ui::TFrame frame("Late");
+  auto* side = frame.Make<ui::TLabel>("lblSide");
+  side->SetFontSize(20);
+  auto* ok = frame.Make<ui::TButton>("btnOK");
+  ok->SetWidth(80);
+  form.SetFrame(&frame);
+  EXPECT_EQ(side->FontSize(), 30);
+  EXPECT_EQ(ok->Width(), 120);
+  // Moving it back to a form at 100 % undoes the scale.
+  ui::TForm plain("Plain");
+  plain.SetFrame(&frame);
+  EXPECT_EQ(side->FontSize(), 20);
+  EXPECT_EQ(ok->Width(), 80);
+  plain.SetFrame(nullptr);
+}
+
 }  // namespace
