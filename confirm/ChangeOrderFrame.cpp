@@ -247,6 +247,7 @@ void TChangeOrderFrame::BuildLayout() {
   liFxRatioRemark = bare("liFxRatioRemark", root, lblFxRatioRemark);
   liNoConfirm = bare("liNoConfirm", root, cbNoConfirm);
   lgButton = lcMain->AddGroup("lgButton", root, TLayoutDirection::Horizontal);
+  lgButton->SetAlignment(ui::TAlign::Right);
   bare("liOK", lgButton, btnOK);
   bare("liCancel", lgButton, btnCancel);
 

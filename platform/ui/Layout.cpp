@@ -34,9 +34,18 @@ struct TLayoutGroup::Impl {
   TLayoutDirection Direction = TLayoutDirection::Vertical;
   std::string CaptionText;
   bool Border = false;
+  bool Packed = false;  // children keep their natural width (aligned groups)
   bool Visible = true;
   bool Enabled = true;
   std::vector<Child> Children;
+
+  // A child of a packed group must not grow, or the alignment has no room
+  // to act.
+  void Fit(QWidget* child) const {
+    QSizePolicy policy = child->sizePolicy();
+    policy.setHorizontalPolicy(Packed ? QSizePolicy::Fixed : QSizePolicy::Preferred);
+    child->setSizePolicy(policy);
+  }
 
   static std::shared_ptr<Impl> Make(QWidget* parent, TLayoutDirection dir) {
     auto g = std::make_shared<Impl>();
@@ -119,6 +128,17 @@ void TLayoutGroup::SetShowBorder(bool on) {
   FImpl->Caption->setVisible(on);
   const int margin = on ? 6 : 0;
   FImpl->Frame->layout()->setContentsMargins(margin, margin, margin, margin);
+}
+
+void TLayoutGroup::SetAlignment(TAlign align) {
+  auto* outer = static_cast<QBoxLayout*>(FImpl->Frame->layout());
+  Qt::Alignment where = Qt::Alignment();  // fill the row
+  if (align == TAlign::Right) where = Qt::AlignRight;
+  if (align == TAlign::Center) where = Qt::AlignHCenter;
+  FImpl->Packed = align != TAlign::Left;
+  for (int i = 0; i < FImpl->Body->count(); ++i)
+    if (QWidget* child = FImpl->Body->itemAt(i)->widget()) FImpl->Fit(child);
+  outer->setAlignment(FImpl->Body, where);
 }
 
 bool TLayoutGroup::Visible() const {
@@ -215,6 +235,7 @@ TLayoutItem* TLayoutControl::AddItem(const std::string& name, TLayoutGroup* grou
     row->addWidget(w, 1);
     w->setVisible(control->Visible());  // reparenting must not change the control's own flag
   }
+  group->FImpl->Fit(impl.Box);
   group->FImpl->Body->addWidget(impl.Box);
   group->FImpl->Children.push_back({item.get(), nullptr});
   TLayoutItem* raw = item.get();
@@ -234,6 +255,7 @@ void TLayoutControl::MoveItem(TLayoutItem* item, TLayoutGroup* group, int index)
   index = std::clamp(index, 0, int(to.Children.size()));
   to.Children.insert(to.Children.begin() + index, {item, nullptr});
   item->FImpl->Box->setParent(to.Frame);
+  to.Fit(item->FImpl->Box);
   to.Body->insertWidget(index, item->FImpl->Box);
   item->FImpl->Box->setVisible(item->FImpl->Visible);
   item->FGroup = group;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/ui/Control.h"
+#include "platform/ui/Label.h"
 
 namespace ui {
 
@@ -47,6 +48,9 @@ class TLayoutGroup {
   void SetCaption(const std::string& caption);
   // A group box with a frame and its caption shown.
   void SetShowBorder(bool on);
+  // Left (the default) lets the children fill the width; Right or Center
+  // keeps them at their natural width, pushed to that side.
+  void SetAlignment(TAlign align);
   bool Visible() const;
   void SetVisible(bool visible);
   bool Enabled() const;

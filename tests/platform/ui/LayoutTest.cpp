@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include "UiTestSupport.h"
 
 namespace {
@@ -31,6 +33,19 @@ TEST_F(LayoutTest, ItemsComeInLayoutOrderAndMoveBetweenGroups) {
   EXPECT_EQ(LiQty->Group(), Row2);
   EXPECT_EQ(Layout->FindItem("liPrice")->Control(), Price);
   EXPECT_EQ(Layout->FindGroup("lgRow2"), Row2);
+}
+
+TEST_F(LayoutTest, ARightAlignedGroupKeepsItsButtonsAtTheRightEdge) {
+  auto* buttons = Layout->AddGroup("lgButton", nullptr, ui::TLayoutDirection::Horizontal);
+  auto* ok = Dialog.Frame.Make<ui::TButton>("btnOK");
+  Layout->AddItem("liOK", buttons, ok);
+  buttons->SetAlignment(ui::TAlign::Right);
+  Dialog.Form.SetClientWidth(500);
+  Dialog.Form.Show();
+  const QRect okRect = ok->Widget()->geometry();
+  const QPoint okRight = ok->Widget()->mapTo(Layout->Widget(), QPoint(okRect.width(), 0));
+  EXPECT_LT(ok->Width(), 250);  // natural width, not half the row
+  EXPECT_GT(okRight.x(), Layout->Width() - 20);
 }
 
 TEST_F(LayoutTest, HiddenItemsAndGroupsCannotTakeFocusButKeepTheControlsOwnFlag) {
