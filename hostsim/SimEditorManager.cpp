@@ -31,7 +31,7 @@ std::string TSimEditorManager::QuantitySymbolOf(const ui::TSpinEdit* editor) con
 }
 
 void TSimEditorManager::ApplyPriceRules(ui::TSpinEdit& editor, const std::string& symbol) {
-  if (symbol.empty()) return;
+  if (symbol.empty()) return editor.SetStepRule(nullptr);
   const int decimals = FFormatter.PriceDecimals(symbol);
   double step = std::pow(10.0, -decimals);
   if (const TSpreadTable* table = FMarket.SpreadTableOf(symbol)) {
@@ -40,6 +40,17 @@ void TSimEditorManager::ApplyPriceRules(ui::TSpinEdit& editor, const std::string
   }
   editor.SetDecimals(decimals);
   editor.SetIncrement(symbol::PriceToDisplay(symbol, step));
+  // With a price-step table the step depends on the price the editor holds
+  // when the user steps, not on the price it held when it was bound.
+  std::weak_ptr<bool> alive = FAlive;
+  editor.SetStepRule([this, alive, symbol](double value, int direction) {
+    if (auto flag = alive.lock(); !flag || !*flag) return 0.0;
+    const TSpreadTable* table = FMarket.SpreadTableOf(symbol);
+    if (!table) return 0.0;
+    const double price = symbol::PriceFromDisplay(symbol, value);
+    const double tableStep = direction > 0 ? table->SpreadUp(price) : table->SpreadDown(price);
+    return num::IsNonZero(tableStep) ? symbol::PriceToDisplay(symbol, tableStep) : 0.0;
+  });
 }
 
 void TSimEditorManager::ApplyQuantityRules(ui::TSpinEdit& editor, const std::string& symbol) {
@@ -76,7 +87,7 @@ void TSimEditorManager::SetQuantitySymbol(ui::TSpinEdit* editor, const std::stri
 }
 
 void TSimEditorManager::RemovePriceEditor(ui::TSpinEdit* editor) {
-  FPriceEditors.erase(editor);
+  if (FPriceEditors.erase(editor) != 0) editor->SetStepRule(nullptr);
 }
 
 void TSimEditorManager::RemoveQuantityEditor(ui::TSpinEdit* editor) {

@@ -15,7 +15,8 @@ class TSimAccounts;
 // Binds editors to instrument rules, as the host's view-data library does:
 // - price editor: decimals of the symbol's price, and as increment one price
 //   step (from the spread table at the editor's current price, else one unit
-//   of the last decimal), in the editor's display scale (× field 1504);
+//   of the last decimal), in the editor's display scale (× field 1504); with
+//   a spread table each Up/Down step is the table's step at the price then;
 // - quantity editor: increment of one lot (field 24, else the market's lot);
 // - account editor: the accounts as items ("code - name" when names are
 //   shown); whatever the user picks or types, the account code it names is

@@ -1,10 +1,12 @@
 #include "platform/ui/Buttons.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "platform/ui/Frame.h"
 #include "platform/ui/QtSupport.h"
 
 namespace ui {
@@ -42,6 +44,24 @@ class TEnterButton : public QPushButton {
     QPushButton::keyPressEvent(event);
   }
 };
+
+// The widget whose radio groups a radio button joins: its frame's, or its
+// window's when it sits in no frame.
+QWidget* RadioScope(QWidget* button) {
+  for (QWidget* w = button->parentWidget(); w; w = w->parentWidget())
+    if (dynamic_cast<TFrame*>(detail::OwnControl(w))) return w;
+  return button->window();
+}
+
+QButtonGroup* NamedGroup(QWidget* scope, const QString& name) {
+  const QString objectName = QStringLiteral("orderdesk.radioGroup.") + name;
+  for (QButtonGroup* group :
+       scope->findChildren<QButtonGroup*>(objectName, Qt::FindDirectChildrenOnly))
+    return group;
+  auto* group = new QButtonGroup(scope);
+  group->setObjectName(objectName);
+  return group;
+}
 
 }  // namespace
 
@@ -105,7 +125,25 @@ bool TRadioButton::Checked() const {
   return B(this)->isChecked();
 }
 void TRadioButton::SetChecked(bool checked) {
-  B(this)->setChecked(checked);
+  QAbstractButton* button = B(this);
+  if (checked || !button->isChecked()) return button->setChecked(checked);
+  // Qt keeps the checked button of an exclusive group checked; code may
+  // clear it (a dialog that starts with no choice made).
+  QButtonGroup* group = button->group();
+  const bool autoExclusive = button->autoExclusive();
+  if (group) group->setExclusive(false);
+  button->setAutoExclusive(false);
+  button->setChecked(false);
+  button->setAutoExclusive(autoExclusive);
+  if (group) group->setExclusive(true);
+}
+
+void TRadioButton::SetGroupName(const std::string& group) {
+  QAbstractButton* button = B(this);
+  if (QButtonGroup* old = button->group()) old->removeButton(button);
+  FGroupName = group;
+  button->setAutoExclusive(group.empty());
+  if (!group.empty()) NamedGroup(RadioScope(button), detail::Q(group))->addButton(button);
 }
 
 }  // namespace ui

@@ -33,6 +33,12 @@ class TCheckBox : public TControl {
   TNotifyEvent OnChange;
 };
 
+// Radio button. Radio buttons with the same group name in one frame (or,
+// outside any frame, in one window) are mutually exclusive wherever the
+// layout places them; without a group name only radio buttons sharing a
+// parent widget are. Checking one from code unchecks the others (each fires
+// OnChange); SetChecked(false) from code may leave a group with none checked,
+// which a user's click cannot.
 class TRadioButton : public TControl {
  public:
   TRadioButton(QWidget* parent, const std::string& name);
@@ -40,8 +46,14 @@ class TRadioButton : public TControl {
   void SetCaption(const std::string& caption);
   bool Checked() const;
   void SetChecked(bool checked);
+  // Empty: leaves the named group and goes back to exclusivity by parent.
+  void SetGroupName(const std::string& group);
+  const std::string& GroupName() const { return FGroupName; }
   TNotifyEvent OnClick;
   TNotifyEvent OnChange;
+
+ private:
+  std::string FGroupName;
 };
 
 }  // namespace ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,12 +48,19 @@ class TPopupEdit : public TControl {
   void SetReadOnly(bool readOnly);
   void SetItems(const std::vector<std::string>& items);
   std::vector<std::string> Items() const;
+  // Shows the named icon of the desktop's theme (the style's standard
+  // picture where the theme has none) at the drop-down end; clicking it
+  // opens the list. Empty: no picture.
   void SetButtonImage(const std::string& iconName);
+  const std::string& ButtonImage() const { return FButtonImage; }
   TNotifyEvent OnChange;
   // Fired on every change just before OnChange. Reserved for the host's
   // account binding, so that the binding and the dialog's own OnChange never
   // replace each other, and the hint is current when OnChange runs.
   TNotifyEvent OnHostChange;
+
+ private:
+  std::string FButtonImage;
 };
 
 enum class TSpinValueType { Integer, Float };
@@ -81,6 +89,11 @@ class TSpinEdit : public TControl {
   void ClearBounds();  // no minimum, no maximum
   double Increment() const;
   void SetIncrement(double step);
+  // The step of an Up/Down key at the current value, for steps that depend
+  // on the value (price-step tables); a result of 0 or less, or no rule,
+  // steps by Increment().
+  using TStepRule = std::function<double(double value, int direction)>;
+  void SetStepRule(TStepRule rule);
   int Decimals() const;
   void SetDecimals(int decimals);  // digits an edit may carry (float editors)
   TSpinValueType ValueType() const;
@@ -110,7 +123,10 @@ class TDateEdit : public TControl {
   void SetDate(std::optional<TDate> date);            // fires OnChange, OnEditValueChanged
   void SetDisplayFormat(const std::string& pattern);  // "yyyy/mm/dd"
   void SetEditFormat(const std::string& pattern);
-  void SetShowButtons(bool on);  // date and time buttons of the drop-down
+  // The date editor is a plain line editor without a drop-down calendar, so
+  // there are no date and time buttons to show or hide: the setting is kept
+  // for the dialogs that make it and changes nothing on screen.
+  void SetShowButtons(bool on);
   std::string Text() const;
   void CommitEdit() override;
   TNotifyEvent OnChange;

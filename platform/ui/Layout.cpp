@@ -111,6 +111,10 @@ bool TLayoutItem::ActuallyVisible() const {
   return FImpl->Visible && (!FGroup || FGroup->ActuallyVisible());
 }
 
+bool TLayoutItem::ActuallyEnabled() const {
+  return FImpl->Enabled && (!FGroup || FGroup->ActuallyEnabled());
+}
+
 // --- TLayoutGroup
 
 std::string TLayoutGroup::Caption() const {
@@ -165,6 +169,10 @@ TLayoutDirection TLayoutGroup::Direction() const {
 
 bool TLayoutGroup::ActuallyVisible() const {
   return FImpl->Visible && (!FParent || FParent->ActuallyVisible());
+}
+
+bool TLayoutGroup::ActuallyEnabled() const {
+  return FImpl->Enabled && (!FParent || FParent->ActuallyEnabled());
 }
 
 // --- TLayoutControl

@@ -27,6 +27,8 @@ class TLayoutItem {
   TLayoutGroup* Group() const { return FGroup; }
   // Visible and every enclosing group visible.
   bool ActuallyVisible() const;
+  // Enabled and every enclosing group enabled.
+  bool ActuallyEnabled() const;
 
  private:
   friend class TLayoutControl;
@@ -58,6 +60,7 @@ class TLayoutGroup {
   TLayoutDirection Direction() const;
   TLayoutGroup* Parent() const { return FParent; }
   bool ActuallyVisible() const;
+  bool ActuallyEnabled() const;
 
  private:
   friend class TLayoutControl;

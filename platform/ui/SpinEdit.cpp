@@ -28,6 +28,7 @@ class TSpinLine : public QLineEdit {
   std::optional<double> EditStart;  // the value when the typing began
   bool Editing = false;
   double Min = 0, Max = 0, Step = 1;
+  TSpinEdit::TStepRule StepRule;
   int Decimals = 8;
   TSpinValueType Type = TSpinValueType::Integer;
   std::string Format;
@@ -113,7 +114,11 @@ void StepBy(TSpinEdit* spin, int direction) {
   QPointer<TSpinLine> alive = &w;
   spin->CommitEdit();
   if (!Alive(alive, spin)) return;
-  Apply(spin, Corrected(w, w.Value.value_or(0) + direction * w.Step));
+  const double value = w.Value.value_or(0);
+  double step = w.StepRule ? w.StepRule(value, direction) : 0;
+  if (!Alive(alive, spin)) return;
+  if (!(step > 0)) step = w.Step;
+  Apply(spin, Corrected(w, value + direction * step));
 }
 
 void TSpinLine::keyPressEvent(QKeyEvent* event) {
@@ -190,6 +195,9 @@ void TSpinEdit::ClearBounds() {
 }
 double TSpinEdit::Increment() const {
   return L(this)->Step;
+}
+void TSpinEdit::SetStepRule(TStepRule rule) {
+  L(this)->StepRule = std::move(rule);
 }
 void TSpinEdit::SetIncrement(double step) {
   L(this)->Step = step;

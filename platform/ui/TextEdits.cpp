@@ -1,7 +1,9 @@
+#include <QAction>
 #include <QComboBox>
 #include <QIcon>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStyle>
 
 #include "platform/ui/Edits.h"
 #include "platform/ui/QtSupport.h"
@@ -21,6 +23,14 @@ QComboBox* CB(const TControl* c) {
 }
 
 const char* const kMaxLengthProperty = "orderdesk.maxLength";
+const char* const kButtonImageAction = "orderdesk.buttonImage";
+
+// A named icon of the desktop's theme; the style's own picture where the
+// theme has none (the offscreen platform of tests has no theme at all).
+QIcon NamedIcon(const QString& name, const QStyle* style) {
+  const QIcon fallback = style->standardIcon(QStyle::SP_FileDialogContentsView);
+  return name.isEmpty() ? QIcon() : QIcon::fromTheme(name, fallback);
+}
 
 }  // namespace
 
@@ -133,7 +143,25 @@ std::vector<std::string> TPopupEdit::Items() const {
 }
 
 void TPopupEdit::SetButtonImage(const std::string& iconName) {
-  CB(this)->setProperty("orderdesk.buttonImage", detail::Q(iconName));
+  QComboBox* box = CB(this);
+  QLineEdit* line = box->lineEdit();
+  QAction* button = line->findChild<QAction*>(kButtonImageAction, Qt::FindDirectChildrenOnly);
+  const QIcon icon = NamedIcon(detail::Q(iconName), box->style());
+  FButtonImage = iconName;
+  if (icon.isNull()) {
+    delete button;
+    return;
+  }
+  if (!button) {
+    // The picture sits at the drop-down end of the editor and opens the list,
+    // as the drop-down arrow does.
+    button = line->addAction(icon, QLineEdit::TrailingPosition);
+    button->setObjectName(kButtonImageAction);
+    QObject::connect(button, &QAction::triggered, Context(), [box] {
+      if (box->isEnabled() && !box->lineEdit()->isReadOnly()) box->showPopup();
+    });
+  }
+  button->setIcon(icon);
 }
 
 }  // namespace ui

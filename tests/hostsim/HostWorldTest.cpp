@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
 #include "host/DBTransaction.h"
 #include "host/EditorManager.h"
 #include "host/Formatter.h"
@@ -135,11 +139,28 @@ TEST_F(HostWorld, EditorsFollowTheSymbolsStepsLotsAndAccounts) {
   editors->RegisterQuantityEditor(&quantity, "0005.HK");
   EXPECT_DOUBLE_EQ(price.Increment(), 0.02);
   EXPECT_EQ(price.Decimals(), 3);
+  // Each step takes the table's step at the price then, not at binding time.
+  auto press = [&](Qt::Key key) {
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(price.Widget(), &event);
+  };
+  price.SetValueType(ui::TSpinValueType::Float);
+  price.SetValue(25);
+  press(Qt::Key_Up);
+  EXPECT_DOUBLE_EQ(price.Value(), 25.05);
+  price.SetValue(20);
+  press(Qt::Key_Down);  // down from a band's edge: that band's step
+  EXPECT_DOUBLE_EQ(price.Value(), 19.98);
+  press(Qt::Key_Down);
+  EXPECT_DOUBLE_EQ(price.Value(), 19.96);
   EXPECT_DOUBLE_EQ(quantity.Increment(), 400);
   editors->SetQuantitySymbol(&quantity, "0700.HK");
   EXPECT_DOUBLE_EQ(quantity.Increment(), 100);
   editors->RemovePriceEditor(&price);
   editors->RemoveQuantityEditor(&quantity);
+  price.SetValue(25);
+  press(Qt::Key_Up);  // no longer bound: the increment it was left with
+  EXPECT_DOUBLE_EQ(price.Value(), 25.02);
 
   AddAccount("ACC1", "Alice");
   AddAccount("ACC2", "Bob");

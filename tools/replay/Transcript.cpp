@@ -171,7 +171,8 @@ void TTranscript::Dialog(const ui::TForm& form, const std::string& how) {
       if (!caption.empty()) line += " " + Quoted(caption);
       const std::string value = ControlValue(control, states);
       if (!value.empty()) line += ": " + value;
-      if (!item->Enabled() || (control && !control->Enabled())) states.push_back("disabled");
+      if (!item->ActuallyEnabled() || (control && !control->Enabled()))
+        states.push_back("disabled");
       for (const std::string& state : states) line += " [" + state + "]";
       lines.push_back(line);
       GridRows(control, "    ", lines);

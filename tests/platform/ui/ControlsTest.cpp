@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QWidget>
+
 #include "UiTestSupport.h"
 
 namespace {
@@ -55,6 +58,23 @@ TEST_F(ControlsTest, PopupEditTellsTheHostBindingFirstAndTakesTypedOrChosenText)
   EXPECT_EQ(acct->Items(), (std::vector<std::string>{"A001", "B002"}));
 }
 
+TEST_F(ControlsTest, PopupEditShowsItsButtonImageEvenWithoutAnIconTheme) {
+  auto* acct = Dialog.Frame.Make<ui::TPopupEdit>("edtAcct");
+  auto pictures = [&] {
+    int count = 0;
+    for (const QAction* action : acct->Widget()->findChildren<QAction*>())
+      count += action->icon().isNull() ? 0 : 1;
+    return count;
+  };
+  EXPECT_EQ(pictures(), 0);
+  acct->SetButtonImage("system-search");
+  acct->SetButtonImage("edit-find");  // replaces the picture
+  EXPECT_EQ(acct->ButtonImage(), "edit-find");
+  EXPECT_EQ(pictures(), 1);
+  acct->SetButtonImage("");
+  EXPECT_EQ(pictures(), 0);
+}
+
 TEST_F(ControlsTest, ListBoxItemIsPickedWithTheMouse) {
   auto* list = Dialog.Frame.Make<ui::TListBox>("lstViews");
   list->SetItems({"one", "two", "three"});
@@ -77,6 +97,44 @@ TEST_F(ControlsTest, CheckBoxClickHandlerRunsForUserClicksOnly) {
   EXPECT_FALSE(box->Checked());
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(changes, 2);
+}
+
+TEST_F(ControlsTest, RadioButtonsOfOneGroupNameExcludeEachOtherAcrossLayoutItems) {
+  auto* layout = Dialog.Frame.Make<ui::TLayoutControl>("lcMain");
+  auto* row1 = layout->AddGroup("lgRow1", nullptr, ui::TLayoutDirection::Horizontal);
+  auto* row2 = layout->AddGroup("lgRow2", nullptr, ui::TLayoutDirection::Horizontal);
+  auto make = [&](const char* name, ui::TLayoutGroup* group, const char* radioGroup) {
+    auto* radio = Dialog.Frame.Make<ui::TRadioButton>(name);
+    radio->SetGroupName(radioGroup);
+    layout->AddItem(std::string("li") + name, group, radio, name);
+    return radio;
+  };
+  auto* buy = make("rbBuy", row1, "Side");
+  auto* sell = make("rbSell", row2, "Side");
+  auto* day = make("rbDay", row1, "TIF");
+  auto* gtc = make("rbGTC", row2, "TIF");
+  int sellChanges = 0;
+  sell->OnChange = [&] { ++sellChanges; };
+
+  buy->SetChecked(true);
+  day->SetChecked(true);
+  sell->SetChecked(true);  // from code: the other of its group goes off
+  EXPECT_FALSE(buy->Checked());
+  EXPECT_TRUE(day->Checked());
+  auto robot = Robot();
+  robot.Tick("rbBuy");
+  EXPECT_TRUE(buy->Checked());
+  EXPECT_FALSE(sell->Checked());
+  EXPECT_EQ(sellChanges, 2);
+  robot.Tick("rbGTC");
+  EXPECT_FALSE(day->Checked());
+  EXPECT_TRUE(buy->Checked());
+  // A person cannot clear a group by clicking its checked button; code can.
+  EXPECT_THROW(robot.SetChecked("rbBuy", false), ui::TRobotError);
+  buy->SetChecked(false);
+  EXPECT_FALSE(buy->Checked());
+  EXPECT_FALSE(sell->Checked());
+  EXPECT_TRUE(gtc->Checked());
 }
 
 TEST_F(ControlsTest, DateEditorCanBeEmptyAndReadsTypedDatesOnLeaving) {

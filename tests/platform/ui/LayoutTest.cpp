@@ -70,6 +70,9 @@ TEST_F(LayoutTest, DisablingAnItemDisablesItsControl) {
   EXPECT_TRUE(Price->CanFocus());
   Row2->SetEnabled(false);
   EXPECT_FALSE(Price->CanFocus());
+  EXPECT_TRUE(LiPrice->Enabled());
+  EXPECT_FALSE(LiPrice->ActuallyEnabled());
+  EXPECT_TRUE(LiAcct->ActuallyEnabled());
 }
 
 TEST_F(LayoutTest, ContentHeightCountsVisibleRowsOnly) {
