@@ -15,10 +15,6 @@ constexpr int kNameColumnTag = 200;
 constexpr int kFeeColumnWidth = 90;
 constexpr int kGenericChargeBase = 3000;
 
-std::string CurrencyName(const std::string& code) {
-  return TCustomLanguageManager::GetInstance()->GetText("Currency", code);
-}
-
 std::string FormatAmount(double value, const std::string& symbol) {
   return TCustomFormatter::GetInstance()->FormatValue(value, FormatKind::Amount, symbol);
 }

@@ -46,14 +46,8 @@ int Digits(const std::string& s, std::size_t pos, std::size_t count) {
 }  // namespace
 
 std::string TChangeOrderFrame::SpecialPriceText(const TCustomOrder& order) {
-  const int type = order.OrderOptions() & OrderOption::TypeMask;
-  if (type == OrderOption::TypeMarket) return ResText("Res_OrderType_Market");
-  if (type == OrderOption::TypeStopMarket) return ResText("Res_OrderType_StopMarket");
-  if ((order.OrderOptions() & OrderOption::Auction) && num::IsNoPrice(order.Price()))
-    return ResText("Res_OrderType_AO");
-  if (order.OrderFlags() & OrderFlag::MarketOnOpen) return ResText("Res_OrderType_MOO");
-  if (order.OrderFlags() & OrderFlag::MarketOnClose) return ResText("Res_OrderType_MOC");
-  return {};
+  const std::string key = symbol::NoOwnPriceKey(order);
+  return key.empty() ? std::string() : ResText(key);
 }
 
 void TChangeOrderFrame::ShowOrderNumber(TCustomClientOrder* order) {
@@ -77,8 +71,7 @@ void TChangeOrderFrame::ShowSymbolAndCurrency(TCustomClientOrder* order) {
   lblSymbolName->SetCaption(text::DoubleAmpersands(
       TCustomMarketAdapter::GetInstance()->GetSymbolName(order->Symbol(), 3)));
   edtSymbol->SetText(order->Symbol());
-  edtCurrency->SetText(
-      TCustomLanguageManager::GetInstance()->GetText("Currency", symbol::CurrencyCode(*order)));
+  edtCurrency->SetText(CurrencyName(symbol::CurrencyCode(*order)));
 }
 
 void TChangeOrderFrame::ShowTypeRow(TCustomClientOrder* order) {
@@ -179,7 +172,7 @@ void TChangeOrderFrame::AssignOrderInfo(TCustomClientOrder* order) {
   }
 
   // 12.
-  SetItemEnabled(liQty, !IsReadOnlyMode(mode));
+  liQty->SetEnabled(!IsReadOnlyMode(mode));
 
   // 13.
   edtPrice->SetValue(symbol::PriceToDisplay(sym, order->Price()));
@@ -189,11 +182,11 @@ void TChangeOrderFrame::AssignOrderInfo(TCustomClientOrder* order) {
   const int type = order->OrderOptions() & OrderOption::TypeMask;
   const bool stopOrder =
       type == OrderOption::TypeStopMarket || (order->OrderOptions() & OrderOption::Stop);
-  SetItemEnabled(liStop, stopOrder && !IsReadOnlyMode(mode));
+  liStop->SetEnabled(stopOrder && !IsReadOnlyMode(mode));
 
   // 15.-16.
   const std::string special = SpecialPriceText(*order);
-  SetItemEnabled(liPrice, special.empty() && !IsReadOnlyMode(mode));
+  liPrice->SetEnabled(special.empty() && !IsReadOnlyMode(mode));
   if (!edtPrice->Enabled() && !special.empty())
     lblPriceValue->SetCaption(special);
   else
@@ -252,7 +245,7 @@ void TChangeOrderFrame::ShowInstructionTags(TCustomClientOrder* order) {
   const bool change = FOrderOperatorMode == TOrderOperatorMode::oomChange;
 
   if (const auto p = instr.find("MO"); p != std::string::npos) {
-    SetItemEnabled(liPrice, false);
+    liPrice->SetEnabled(false);
     edtPrice->SetValue(0);
     if (change) {
       liIOWSLevel->SetVisible(true);
@@ -308,7 +301,7 @@ void TChangeOrderFrame::DisplayAlgoOrderInfo(TCustomClientOrder* order) {
 }
 
 void TChangeOrderFrame::DisplayBullBearOrderInfo(TCustomClientOrder* order) {
-  SetItemEnabled(liPrice, false);
+  liPrice->SetEnabled(false);
   lgCommNFee->SetVisible(false);
   lgGainPrice->SetVisible(true);
   lgLossPrice->SetVisible(true);
@@ -377,9 +370,9 @@ void TChangeOrderFrame::BookOddLogOrder(TCustomClientOrder* order) {
   FOrderOperatorMode = TOrderOperatorMode::oomBookOddLot;
   if (!order) return;
   AssignOrderInfo(order);
-  SetItemEnabled(liQty, false);
-  SetItemEnabled(liPrice, false);
-  SetItemEnabled(liStop, false);
+  liQty->SetEnabled(false);
+  liPrice->SetEnabled(false);
+  liStop->SetEnabled(false);
   liNoConfirm->SetVisible(false);
   liAcct->SetEnabled(true);
   edtAcct->SetEnabled(true);

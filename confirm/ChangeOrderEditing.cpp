@@ -111,9 +111,9 @@ void TChangeOrderFrame::GenericOrderConfirm(TCustomClientOrder* order, int actio
 }
 
 void TChangeOrderFrame::DisableEditor() {
-  SetItemEnabled(liQty, false);
-  SetItemEnabled(liPrice, false);
-  SetItemEnabled(liStop, false);
+  liQty->SetEnabled(false);
+  liPrice->SetEnabled(false);
+  liStop->SetEnabled(false);
 }
 
 void TChangeOrderFrame::edtExpirePropertiesEditValueChanged() {

@@ -1,5 +1,6 @@
 // Construction, layout, language, focus and scaling of the change-order frame.
 #include "confirm/ChangeOrderFrame.h"
+#include "confirm/ChangeSettings.h"
 #include "confirm/ScaleStep.h"
 
 #include "host/Config.h"
@@ -30,7 +31,7 @@ TChangeOrderFrame::TChangeOrderFrame() : ui::TFrame("ChangeOrderFrame") {
   const std::string user = config->GetUserSection();
   FEmptyString = config->ReadString(user, "EmptyString");
   if (FEmptyString.empty()) FEmptyString = "--";
-  FIsCalculate = config->ReadBool(user, "Calculate") && !config->IsOptionOn(8);
+  FIsCalculate = IsCalculationOn();
   FCommNFeeGenericMode = config->ReadBool(user, "IsUseGenericModel");
   FCurrentScale = ReadScaleStep();
 
@@ -40,8 +41,7 @@ TChangeOrderFrame::TChangeOrderFrame() : ui::TFrame("ChangeOrderFrame") {
   edtExpire->SetEditFormat("yyyy/mm/dd");
   config->AddConfigListener([this](void* sender, void* data) { ConfigUpdate(sender, data); }, this);
 
-  FIsChangeOrderShowModalView =
-      !text::IsSwitchOff(config->ReadString(user, "ChangeOrderShowModel"));
+  FIsChangeOrderShowModalView = IsChangeShowModal();
   FFieldSequence = config->ReadInteger(user, "FieldSequence");
   InitFieldPosition();
   FocusedButtonMode = config->ReadInteger(user, "FocusedButtonMode");
@@ -411,11 +411,6 @@ TOrderOperatorMode TChangeOrderFrame::OperatorMode() const {
 }
 ui::TPopupEdit* TChangeOrderFrame::AccountEditor() const {
   return edtAcct;
-}
-
-void TChangeOrderFrame::SetItemEnabled(ui::TLayoutItem* item, bool enabled) {
-  item->SetEnabled(enabled);
-  item->Control()->SetEnabled(enabled);
 }
 
 std::string TChangeOrderFrame::UserSetting(const std::string& key) {

@@ -208,8 +208,6 @@ class TChangeOrderFrame : public ui::TFrame {
   ui::TLayoutGroup* AddSummaryRow(const std::string& group, const std::string& nameItem,
                                   ui::TLabel* name, const std::string& valueItem,
                                   ui::TLabel* value);
-  // Enables or disables an editor together with its layout item.
-  static void SetItemEnabled(ui::TLayoutItem* item, bool enabled);
   // The price editor's value as a real price (display multiplier undone).
   double EditorPrice(ui::TSpinEdit* editor, int recordFlag = 0) const;
   // The text shown instead of a price for an order without a price of its own;

@@ -29,3 +29,5 @@ class TCustomLanguageManager {
 
 // Shorthand for the resource-string section in the current language.
 std::string ResText(const std::string& key);
+// Display name of a currency code (section "Currency").
+std::string CurrencyName(const std::string& code);

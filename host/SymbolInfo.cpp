@@ -69,11 +69,19 @@ double PriceToDisplay(const std::string& symbol, double price, int recordFlag) {
   return num::IsNonZero(m) ? price * m : price;
 }
 
-bool HasNoOwnPrice(const TCustomOrder& order) {
+std::string NoOwnPriceKey(const TCustomOrder& order) {
   const int type = order.OrderOptions() & OrderOption::TypeMask;
-  if (type == OrderOption::TypeMarket || type == OrderOption::TypeStopMarket) return true;
-  if ((order.OrderOptions() & OrderOption::Auction) && num::IsNoPrice(order.Price())) return true;
-  return (order.OrderFlags() & (OrderFlag::MarketOnOpen | OrderFlag::MarketOnClose)) != 0;
+  if (type == OrderOption::TypeMarket) return "Res_OrderType_Market";
+  if (type == OrderOption::TypeStopMarket) return "Res_OrderType_StopMarket";
+  if ((order.OrderOptions() & OrderOption::Auction) && num::IsNoPrice(order.Price()))
+    return "Res_OrderType_AO";
+  if (order.OrderFlags() & OrderFlag::MarketOnOpen) return "Res_OrderType_MOO";
+  if (order.OrderFlags() & OrderFlag::MarketOnClose) return "Res_OrderType_MOC";
+  return {};
+}
+
+bool HasNoOwnPrice(const TCustomOrder& order) {
+  return !NoOwnPriceKey(order).empty();
 }
 
 }  // namespace symbol

@@ -48,5 +48,9 @@ double PriceToDisplay(const std::string& symbol, double price, int recordFlag = 
 // The order has no price of its own: market or stop-market type, an auction
 // order without price, market-on-open or market-on-close.
 bool HasNoOwnPrice(const TCustomOrder& order);
+// The resource key of the text shown in place of such an order's price, the
+// first that applies: market, stop-market, auction, market-on-open,
+// market-on-close; empty when the order has a price of its own.
+std::string NoOwnPriceKey(const TCustomOrder& order);
 
 }  // namespace symbol

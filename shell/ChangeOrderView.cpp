@@ -1,27 +1,21 @@
 #include "shell/ChangeOrderView.h"
 
 #include "confirm/ChangeOrderFrame.h"
+#include "confirm/ChangeSettings.h"
 #include "host/Channel.h"
-#include "host/Config.h"
 #include "host/Language.h"
 #include "host/OrderAdapter.h"
 #include "platform/ClassRegistry.h"
-#include "platform/Text.h"
 
 namespace {
 
-// Host-wide option that turns the calculation round trip off.
-constexpr int NoCalculationOption = 8;
 // The view shortcut that submits the change on screen.
 constexpr int SubmitShortcutAction = 0;
 
 }  // namespace
 
 TIChangeOrder::TIChangeOrder(void* owner) : TIBaseView(owner) {
-  auto* config = TCustomConfigManager::GetInstance();
-  const std::string section = config->GetUserSection();
-  FIsCalculate = config->ReadBool(section, "Calculate");
-  if (config->IsOptionOn(NoCalculationOption)) FIsCalculate = false;
+  FIsCalculate = IsCalculationOn();
 
   auto* channel = TCustomGlobalChannelManager::GetInstance();
   channel->Subscribe(
@@ -31,8 +25,7 @@ TIChangeOrder::TIChangeOrder(void* owner) : TIBaseView(owner) {
   channel->Subscribe(
       MSG_RISK_PROMPT, [this](void*, void* data) { OrderRPQPrompt(data); }, this);
 
-  FIsChangeOrderShowModalView =
-      !text::IsSwitchOff(config->ReadString(section, "ChangeOrderShowModel"));
+  FIsChangeOrderShowModalView = IsChangeShowModal();
 }
 
 TIChangeOrder::~TIChangeOrder() {
