@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/ui/Toolkit.h"
@@ -43,13 +44,13 @@ class TDialogFrame : public ui::TFrame {
   ui::TButton* CancelButton() const { return FCancelButton; }
 
   // The "do not ask again" box of a confirmation: each click writes the
-  // setting at once ("N" when ticked, "Y" when not); an empty key writes
-  // nothing. ResetNoConfirmBox unticks it and enables it unless the user's
-  // "ForceConfirmBox" is on.
-  void BindNoConfirmBox(ui::TCheckBox* box);
-  void SetNoConfirmSetting(const std::string& key) { FNoConfirmKey = key; }
-  const std::string& NoConfirmSetting() const { return FNoConfirmKey; }
+  // setting `key` names at that moment ("N" when ticked, "Y" when not); an
+  // empty key writes nothing. ResetNoConfirmBox unticks it and enables it
+  // unless the user's "ForceConfirmBox" is on.
+  void BindNoConfirmBox(ui::TCheckBox* box, std::function<std::string()> key);
   void ResetNoConfirmBox();
+  // What a click on the box does (the box's click handler calls it).
+  void WriteNoConfirmSetting();
 
   // A user setting (under the user section) read as text, as a whole number
   // (0 when not a number), and as a switch (off when it starts with n or N).
@@ -69,5 +70,5 @@ class TDialogFrame : public ui::TFrame {
   ui::TButton* FOKButton = nullptr;
   ui::TButton* FCancelButton = nullptr;
   ui::TCheckBox* FNoConfirmBox = nullptr;
-  std::string FNoConfirmKey;
+  std::function<std::string()> FNoConfirmKey;
 };

@@ -53,6 +53,7 @@ class TDialogSlotBase {
 
  private:
   friend class TModalUse;
+  friend class TDialogSlots;
   TDialogSlots* FOwner = nullptr;
   bool FBusy = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "platform/ui/Buttons.h"
@@ -30,6 +31,8 @@ class TEnterChain {
 
   std::vector<TControl*> FFields;
   TButton* FButton = nullptr;
+  // Each control's key handler from before it joined the chain.
+  std::map<TControl*, TKeyPressEvent> FOwn;
 };
 
 }  // namespace ui
