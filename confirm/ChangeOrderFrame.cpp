@@ -1,6 +1,7 @@
 // Construction, layout, language, focus and scaling of the change-order frame.
 #include "confirm/ChangeOrderFrame.h"
 #include "confirm/ChangeSettings.h"
+#include "confirm/OrderFormats.h"
 #include "confirm/ScaleStep.h"
 
 #include "host/Config.h"
@@ -9,12 +10,6 @@
 #include "host/Language.h"
 #include "host/MarketAdapter.h"
 #include "platform/Text.h"
-
-namespace {
-
-constexpr double kMaxQuantity = 2000000000.0;
-
-}  // namespace
 
 TChangeOrderFrame::TChangeOrderFrame() : ui::TFrame("ChangeOrderFrame") {
   BuildControls();
@@ -37,8 +32,8 @@ TChangeOrderFrame::TChangeOrderFrame() : ui::TFrame("ChangeOrderFrame") {
 
   edtAcct->SetButtonImage(TIImageResourceList::GetInstance()->GetImage(0));
   InitFeeGrid();
-  edtExpire->SetDisplayFormat("yyyy/mm/dd");
-  edtExpire->SetEditFormat("yyyy/mm/dd");
+  edtExpire->SetDisplayFormat(kOrderDatePattern);
+  edtExpire->SetEditFormat(kOrderDatePattern);
   config->AddConfigListener([this](void* sender, void* data) { ConfigUpdate(sender, data); }, this);
 
   FIsChangeOrderShowModalView = IsChangeShowModal();
@@ -69,6 +64,7 @@ std::unique_ptr<TChangeOrderFrame> TChangeOrderFrame::NewInstance() const {
 
 void TChangeOrderFrame::BuildControls() {
   lcMain = Make<ui::TLayoutControl>("lcMain");
+  lblAction = Make<ui::TLabel>("lblAction");
   lblOrderNo = Make<ui::TLabel>("lblOrderNo");
   lblSymbolName = Make<ui::TLabel>("lblSymbolName");
   edtSymbol = Make<ui::TTextEdit>("edtSymbol");
@@ -119,6 +115,8 @@ void TChangeOrderFrame::BuildControls() {
   btnOK = Make<ui::TButton>("btnOK");
   btnCancel = Make<ui::TButton>("btnCancel");
 
+  lblAction->SetAlignment(ui::TAlign::Center);
+  lblAction->SetBold(true);
   lblOrderNo->SetAlignment(ui::TAlign::Center);
   lblSymbolName->SetAlignment(ui::TAlign::Center);
   lblSide->SetAlignment(ui::TAlign::Center);
@@ -137,7 +135,7 @@ void TChangeOrderFrame::BuildControls() {
   edtStop->SetDisplayFormat("#,##0.######");
   edtExpire->SetShowButtons(false);
   edtDate->SetShowButtons(false);
-  edtDate->SetDisplayFormat("yyyy/mm/dd");
+  edtDate->SetDisplayFormat(kOrderDatePattern);
   edtTime->SetDisplayFormat("hh:mm:ss");
 
   for (auto* name : {lblQty, lblRemainQty, lblPrice, lblType, lblGainPrice, lblLossPrice, lblTIF,
@@ -190,6 +188,7 @@ void TChangeOrderFrame::BuildLayout() {
     return item;
   };
 
+  liAction = bare("liAction", root, lblAction);
   liOrderNo = bare("liOrderNo", root, lblOrderNo);
   liSymbolName = bare("liSymbolName", root, lblSymbolName);
   lgSymbol = lcMain->AddGroup("lgSymbol", root, TLayoutDirection::Horizontal);
@@ -252,6 +251,7 @@ void TChangeOrderFrame::BuildLayout() {
   bare("liCancel", lgButton, btnCancel);
 
   // Rows that only some orders use start hidden.
+  liAction->SetVisible(false);
   lgRemainQtyHint->SetVisible(false);
   lgBCAN->SetVisible(false);
   lgCommNFee->SetVisible(false);
@@ -281,7 +281,7 @@ bool TChangeOrderFrame::SetLanguage(int /*language*/) {
   btnOK->SetCaption(ResText("Res_OK_Btn"));
   btnCancel->SetCaption(ResText("Res_Cancel_Btn"));
   cbNoConfirm->SetCaption(ResText("Res_NoCxlConf"));
-  lgCommNFee->SetCaption(text::DoubleAmpersands(ResText("Res_CommNFee")));
+  ShowChargeGroupCaption();
   lblFxRatioRemark->SetCaption(ResText("Res_FxRatioRemark"));
   lblGainPrice->SetCaption(ResText("Res_StopGainPrice") + ": ");
   lblLossPrice->SetCaption(ResText("Res_StopLossPrice") + ": ");
@@ -342,24 +342,7 @@ void TChangeOrderFrame::ConfigUpdate(void* /*sender*/, void* /*data*/) {
 }
 
 void TChangeOrderFrame::DetectRowHeight() {
-  int size = 9;
-  switch (FCurrentScale) {
-    case 115:
-      size = 11;
-      break;
-    case 125:
-      size = 12;
-      break;
-    case 135:
-      size = 13;
-      break;
-    case 150:
-      size = 14;
-      break;
-    default:
-      break;
-  }
-  FeeGrid->SetRowHeight(ui::MeasureText("Cg", size).Height + 4);
+  FeeGrid->SetRowHeight(ui::MeasureText("Cg", ScaleFontSizes(FCurrentScale).RowHeight).Height + 4);
 }
 
 int TChangeOrderFrame::GetClientHeight() {
