@@ -111,7 +111,8 @@ void TChangeOrderFrame::GenericOrderConfirm(TCustomClientOrder* order, int actio
   }
   // Only the caption would tell one confirmation from another, and the host
   // may give none.
-  SetActionHeading(text::Format(ResText("Res_Heading_Action").c_str(), {std::to_string(actionCode)}));
+  SetActionHeading(
+      text::Format(ResText("Res_Heading_Action").c_str(), {std::to_string(actionCode)}));
 }
 
 void TChangeOrderFrame::SetActionHeading(const std::string& heading) {
@@ -188,7 +189,8 @@ void TChangeOrderFrame::edtDatePropertiesChange() {
   }
   const std::string tts = ResText("Res_TimeToSend");
   SpliceRemarkTag(
-      tts, text::Format("%s:<%s>;", {tts, dfmt::FormatDate(kOrderDatePattern, edtDate->Date().value())}),
+      tts,
+      text::Format("%s:<%s>;", {tts, dfmt::FormatDate(kOrderDatePattern, edtDate->Date().value())}),
       ';');
 }
 

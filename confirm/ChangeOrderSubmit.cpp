@@ -40,9 +40,8 @@ void ShowRefusal(const std::string& key, double value) {
 }
 
 bool SameOrderValues(const TCustomOrder& a, const TCustomOrder& b) {
-  return a.Quantity() == b.Quantity() && a.Price() == b.Price() &&
-         a.StopPrice() == b.StopPrice() && a.ExpireDate() == b.ExpireDate() &&
-         a.GTDRecord() == b.GTDRecord() &&
+  return a.Quantity() == b.Quantity() && a.Price() == b.Price() && a.StopPrice() == b.StopPrice() &&
+         a.ExpireDate() == b.ExpireDate() && a.GTDRecord() == b.GTDRecord() &&
          a.GetFieldText(OrderField::Instruction) == b.GetFieldText(OrderField::Instruction);
 }
 
@@ -182,9 +181,10 @@ void TChangeOrderFrame::SubmitChange() {
   // A greyed time to send (the order already works at the market) is not the
   // user's to change: it is neither checked nor rewritten. Nor is an
   // unreadable one the user left alone.
-  const bool sendTimeEdited = edtDate->Date() != FShown.SendDate || edtTime->Time() != FShown.SendTime;
-  if (lgTimeToSend->Visible() && lgTimeToSend->Enabled() &&
-      (FSendTimeReadable || sendTimeEdited) && !IsValidTimeToSend())
+  const bool sendTimeEdited =
+      edtDate->Date() != FShown.SendDate || edtTime->Time() != FShown.SendTime;
+  if (lgTimeToSend->Visible() && lgTimeToSend->Enabled() && (FSendTimeReadable || sendTimeEdited) &&
+      !IsValidTimeToSend())
     return;
 
   const std::string oldExpire = order->ExpireDate();
@@ -226,20 +226,22 @@ void TChangeOrderFrame::SubmitChange() {
     outgoing->AssignFrom(*order);
     target = outgoing.get();
   }
+  // Only what differs is written, so the order's update text names only the
+  // changes.
   if (FOrderOperatorMode == TOrderOperatorMode::oomBookOddLot) target->SetAccount(account);
-  target->SetExpireDate(newExpire);
-  if (!gtdRecord.empty()) target->SetGTDRecord(gtdRecord);
-  target->SetQuantity(values.Quantity);
-  target->SetPrice(values.Price);
-  target->SetStopPrice(values.Stop);
+  if (newExpire != oldExpire) target->SetExpireDate(newExpire);
+  if (!gtdRecord.empty() && gtdRecord != target->GTDRecord()) target->SetGTDRecord(gtdRecord);
+  if (values.Quantity != target->Quantity()) target->SetQuantity(values.Quantity);
+  if (values.Price != target->Price()) target->SetPrice(values.Price);
+  if (values.Stop != target->StopPrice()) target->SetStopPrice(values.Stop);
   if (instr != oldInstr) target->SetFieldText(OrderField::Instruction, instr);
 
   if (!outgoing) {
     EndDialog(ui::mrOk);
     return;
   }
-  if (!TCustomOrderActionManager::GetInstance()->DoOrderAction(nullptr, target,
-                                                               OrderAction::Change, true)) {
+  if (!TCustomOrderActionManager::GetInstance()->DoOrderAction(nullptr, target, OrderAction::Change,
+                                                               true)) {
     std::string refusal = ResText("Res_ChangeRefused");
     if (!target->ErrorText().empty()) refusal += " " + target->ErrorText();
     TCustomMessageBoxCtrl::GetInstance()->ShowMessage(refusal);

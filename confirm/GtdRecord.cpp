@@ -38,7 +38,8 @@ std::string WithQuantity(std::string_view record, double quantity, const std::st
   std::vector<std::string> fields = Fields(record, today);
   // Quantities above 2^53 are not whole numbers a double can add exactly.
   constexpr double kExact = 9007199254740992.0;
-  if (std::isfinite(quantity) && std::trunc(quantity) == quantity && std::fabs(quantity) <= kExact) {
+  if (std::isfinite(quantity) && std::trunc(quantity) == quantity &&
+      std::fabs(quantity) <= kExact) {
     const std::int64_t base = text::ToInt64Def(fields[3], 0);
     std::int64_t sum = 0;
     if (!__builtin_add_overflow(base, static_cast<std::int64_t>(quantity), &sum))

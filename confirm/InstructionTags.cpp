@@ -98,7 +98,8 @@ std::optional<TDateTime> ReadSendTime(std::string_view text) {
     return std::nullopt;
   const std::size_t d = kDateKey.size(), t = timeAt + kTimeKey.size();
   const auto year = Digits(tag, d, 4), month = Digits(tag, d + 4, 2), day = Digits(tag, d + 6, 2);
-  const auto hour = Digits(tag, t, 2), minute = Digits(tag, t + 2, 2), second = Digits(tag, t + 4, 2);
+  const auto hour = Digits(tag, t, 2), minute = Digits(tag, t + 2, 2),
+             second = Digits(tag, t + 4, 2);
   if (!year || !month || !day || !hour || !minute || !second) return std::nullopt;
   const TDate date{*year, *month, *day};
   if (!date.IsValid() || *hour > 23 || *minute > 59 || *second > 59) return std::nullopt;

@@ -12,6 +12,7 @@
 #include "host/BaseView.h"
 #include "host/Order.h"
 #include "host/TakeActionRecord.h"
+#include "shell/CalculationRequests.h"
 #include "shell/ChangeOrderFrm.h"
 
 class TChangeOrderFrame;
@@ -102,7 +103,7 @@ class TIChangeOrder : public TIBaseView {
   bool IsCalculate() const { return FIsCalculate; }
   bool IsChangeOrderShowModalView() const { return FIsChangeOrderShowModalView; }
   TChangeOrderFrame* CurrentChangeView() const { return FCurrentChangeView; }
-  std::size_t PendingCalculationCount() const { return FCalculateList.size(); }
+  std::size_t PendingCalculationCount() const { return FCalculations.OpenCount(); }
   std::size_t ModelessCount() const { return FModelessFormList ? FModelessFormList->size() : 0; }
   // The open modeless change form of an order, or null.
   TChangeOrderFrm* ModelessForm(const std::string& orderNo) const;
@@ -136,6 +137,10 @@ class TIChangeOrder : public TIBaseView {
                           TChangeOrderFrame*& frame);
   void RouteAddOrder(TOrderTakeActionRecord& data);
   void SendForCalculation(TOrderTakeActionRecord& data, TCustomClientOrder& order);
+  void ConfirmCalculatedOrder(TCustomClientOrder& result);
+  // Confirms the calculation results held back while a modal dialog was up,
+  // once none is.
+  void ServeHeldCalculations();
   // Frees the modeless windows OnCloseView took over (FClosedModeless): the
   // closing form hands itself over once its close has run (OnFreeRequest);
   // the view's destruction frees whatever is left.
@@ -144,8 +149,7 @@ class TIChangeOrder : public TIBaseView {
   std::unique_ptr<TFormMap> FFormList;
   std::unique_ptr<TFrameMap> FFrameList;
   bool FIsCalculate = false;
-  std::map<std::string, std::int32_t> FCalculateList;
-  std::map<std::string, std::unique_ptr<TCustomClientOrder>> FCalculateOrderList;
+  TCalculationRequests FCalculations;
   bool FRegisterCalculate = false;
   bool FDestroying = false;
   std::vector<std::unique_ptr<TChangeOrderItem>> FPendingApprovalList;

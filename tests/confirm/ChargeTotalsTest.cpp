@@ -19,9 +19,15 @@ TEST(ChargeTotalsTest, TotalBySideModelAndCurrency) {
       {"generic, base, buy", {true, false, false}, true, 20100, TMoneyCurrency::Base},
       {"generic, base, sell", {true, false, false}, false, 19900, TMoneyCurrency::Base},
       {"trade charges, base settlement", {false, true, false}, true, 20100, TMoneyCurrency::Base},
-      {"trade charges and settlement, buy", {false, true, true}, true, 10050,
+      {"trade charges and settlement, buy",
+       {false, true, true},
+       true,
+       10050,
        TMoneyCurrency::Trade},
-      {"trade charges and settlement, sell", {true, true, true}, false, 9950,
+      {"trade charges and settlement, sell",
+       {true, true, true},
+       false,
+       9950,
        TMoneyCurrency::Trade},
   };
   for (const auto& c : cases) {

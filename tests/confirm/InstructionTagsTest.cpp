@@ -37,9 +37,10 @@ TEST(InstructionTagsTest, PutReplacesExactlyTheTagsOwnExtent) {
 
 TEST(InstructionTagsTest, LevelIsReadOnlyFromTheTag) {
   const std::pair<const char*, int> cases[] = {
-      {"MO:Level=3", 3},       {"A=1,MO:Level=7,B=2", 7}, {"ACCT=DEMO1", 0},
-      {"MO:Level=x", 0},       {"MO:Level=", 0},          {"MO", 0},
-      {"ALGO=MO:Level=5", 0},  {"", 0},
+      {"MO:Level=3", 3},      {"A=1,MO:Level=7,B=2", 7},
+      {"ACCT=DEMO1", 0},      {"MO:Level=x", 0},
+      {"MO:Level=", 0},       {"MO", 0},
+      {"ALGO=MO:Level=5", 0}, {"", 0},
   };
   for (const auto& [text, level] : cases) EXPECT_EQ(instr::ReadLevel(text), level) << text;
   EXPECT_TRUE(instr::HasLevelTag("A=1,MO"));
