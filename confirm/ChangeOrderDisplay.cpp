@@ -327,6 +327,7 @@ void TChangeOrderFrame::DisplayBullBearOrderInfo(TCustomClientOrder* order) {
 
 void TChangeOrderFrame::AssignAddOrderInfo(TCustomClientOrder* order) {
   FOrderOperatorMode = TOrderOperatorMode::oomAdd;
+  FDefaultFocusFlag = 0;  // only a change is asked for an editor to focus
   FMyOrder = order;
   if (!order) return;
   AssignOrderInfo(order);
@@ -365,6 +366,7 @@ void TChangeOrderFrame::AddOrder(TCustomClientOrder* order, int sourceViewId) {
 void TChangeOrderFrame::CancelOrder(TCustomClientOrder* order) {
   FMyOrder = order;
   FOrderOperatorMode = TOrderOperatorMode::oomCancel;
+  FDefaultFocusFlag = 0;
   AssignOrderInfo(order);
 }
 
@@ -378,6 +380,7 @@ void TChangeOrderFrame::ClosePosition(TCustomClientOrder* order) {
 void TChangeOrderFrame::BookOddLogOrder(TCustomClientOrder* order) {
   FMyOrder = order;
   FOrderOperatorMode = TOrderOperatorMode::oomBookOddLot;
+  FDefaultFocusFlag = 0;
   if (!order) return;
   AssignOrderInfo(order);
   liQty->SetEnabled(false);
@@ -396,12 +399,14 @@ void TChangeOrderFrame::BookOddLogOrder(TCustomClientOrder* order) {
 void TChangeOrderFrame::ActivateOrder(TCustomClientOrder* order) {
   FMyOrder = order;
   FOrderOperatorMode = TOrderOperatorMode::oomActivate;
+  FDefaultFocusFlag = 0;
   AssignOrderInfo(order);
 }
 
 void TChangeOrderFrame::InactivateOrder(TCustomClientOrder* order) {
   FMyOrder = order;
   FOrderOperatorMode = TOrderOperatorMode::oomInactivate;
+  FDefaultFocusFlag = 0;
   AssignOrderInfo(order);
 }
 

@@ -90,6 +90,7 @@ double TChangeOrderFrame::GetOrderSpread(TCustomClientOrder* order, bool down) {
 void TChangeOrderFrame::GenericOrderConfirm(TCustomClientOrder* order, int actionCode) {
   FMyOrder = order;
   FOrderOperatorMode = TOrderOperatorMode::oomGeneric;
+  FDefaultFocusFlag = 0;
   if (!order) return;
   AssignOrderInfo(order);
   switch (actionCode) {

@@ -15,6 +15,7 @@ TChangeOrderFrame::TChangeOrderFrame() : ui::TFrame("ChangeOrderFrame") {
   BuildControls();
   BuildLayout();
   lblSide->SetFontSize(20);
+  btnOK->SetDefault(true);  // Enter = OK in every confirmation
   SetLanguage(3);
 
   auto* editors = TEditorManager::GetInstance();
@@ -361,17 +362,15 @@ void TChangeOrderFrame::SetDefaultFocusFlag(int flag) {
 
 void TChangeOrderFrame::SetDefaultFocus() {
   auto focus = [](ui::TControl* control) {
-    if (control->CanFocus() && control->Visible()) control->SetFocus();
+    if (!control->CanFocus() || !control->Visible()) return false;
+    control->SetFocus();
+    return true;
   };
-  if (FDefaultFocusFlag == 2) {
-    focus(edtPrice);
-  } else if (FDefaultFocusFlag == 1) {
-    focus(edtQuantity);
-  } else if (FocusedButtonMode == 1) {
-    focus(btnOK);
-  } else if (FocusedButtonMode == 2) {
-    focus(btnCancel);
-  }
+  if (FDefaultFocusFlag == 2 && focus(edtPrice)) return;
+  if (FDefaultFocusFlag == 1 && focus(edtQuantity)) return;
+  if (FocusedButtonMode == 2 && focus(btnCancel)) return;
+  // Never the no-confirm box, where a first Space would write the setting.
+  focus(btnOK);
 }
 
 void TChangeOrderFrame::SetModelessHost(bool modeless) {

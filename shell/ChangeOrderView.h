@@ -121,7 +121,6 @@ class TIChangeOrder : public TIBaseView {
     std::string Caption;
     std::function<void(TChangeOrderFrame&, TCustomClientOrder&)> Fill;  // order into frame
     bool AlgoEntryTest = false;   // an algorithmic entry's order gets no dialog
-    bool FocusOnShow = false;     // ChangeFormShow puts the focus when it shows
     bool SubmitShortcut = false;  // the frame is the submit-shortcut target meanwhile
     bool ResetAccepted = false;   // Accepted := false before it shows
   };
