@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "confirm/ChangeOrderFrame.h"
+#include "confirm/ChargeTotals.h"
+#include "confirm/ScaleStep.h"
 #include "host/CurrencyAdapter.h"
 #include "host/Formatter.h"
 #include "host/Language.h"
@@ -104,13 +106,17 @@ void TChangeOrderFrame::DisplayCommNFee(TCustomClientOrder* order) {
   FeeGrid->SetHeight(rows * FeeGrid->RowHeight() + 6);
 
   auto* currencies = TCustomCurrencyAdapter::GetInstance();
-  const bool chargesInTrade = currencies->ChargesInTradeCurrency();
+  TChargeModel model;
+  model.Generic = FCommNFeeGenericMode;
+  model.ChargesInTradeCurrency = currencies->ChargesInTradeCurrency();
+  model.SettlesInTradeCurrency = currencies->SettlesInTradeCurrency(tradeCurrency);
   const std::string baseCurrency = currencies->GetBaseCurrency();
-  const std::string chargeCurrency =
-      !FCommNFeeGenericMode && !chargesInTrade ? baseCurrency : tradeCurrency;
-  const std::string chargeName = CurrencyName(chargeCurrency);
   const std::string tradeName = CurrencyName(tradeCurrency);
   const std::string baseName = CurrencyName(baseCurrency);
+  auto nameOf = [&](TMoneyCurrency currency) {
+    return currency == TMoneyCurrency::Base ? baseName : tradeName;
+  };
+  const std::string chargeName = nameOf(ChargeCurrency(model));
 
   double charges = 0;
   for (int i = 0; i < n; ++i) {
@@ -134,19 +140,10 @@ void TChangeOrderFrame::DisplayCommNFee(TCustomClientOrder* order) {
   }
 
   const double rate = currencies->GetRate(tradeCurrency);
-  const bool buy = order->Side() == OrderSide::Buy;
-  double total = 0;
-  std::string totalName = baseName;
-  if (!chargesInTrade && !FCommNFeeGenericMode) {
-    // Charges are already in the base currency.
-    total = buy ? charges + orderAmount * rate : orderAmount * rate - charges;
-  } else if (!chargesInTrade || !currencies->SettlesInTradeCurrency(tradeCurrency)) {
-    total = buy ? (charges + orderAmount) * rate : (orderAmount - charges) * rate;
-  } else {
-    total = buy ? charges + orderAmount : orderAmount - charges;
-    totalName = tradeName;
-  }
-  lblTotalAmount->SetCaption(text::Format("%s (%s)", {FormatAmount(total, sym), totalName}));
+  const TMoney total =
+      TotalAmount(model, order->Side() == OrderSide::Buy, charges, orderAmount, rate);
+  lblTotalAmount->SetCaption(
+      text::Format("%s (%s)", {FormatAmount(total.Amount, sym), nameOf(total.Currency)}));
 
   lblFxRatio->SetCaption(
       TCustomFormatter::GetInstance()->FormatValue(rate, FormatKind::ExchangeRate, sym));
@@ -176,23 +173,7 @@ void TChangeOrderFrame::FeeGridViewCustomDrawCell(ui::TCellDrawArgs& args) {
 }
 
 void TChangeOrderFrame::DetectCommNFeeLabelWidth() {
-  int size = 8;
-  switch (FCurrentScale) {
-    case 115:
-      size = 10;
-      break;
-    case 125:
-      size = 11;
-      break;
-    case 135:
-      size = 12;
-      break;
-    case 150:
-      size = 13;
-      break;
-    default:
-      break;
-  }
+  const int size = ScaleFontSizes(FCurrentScale).Label;
   const bool withRate = lgFxRatio->Visible();
   auto widest = [&](std::initializer_list<ui::TLabel*> labels, ui::TLabel* rateLabel) {
     int width = 0;
@@ -208,4 +189,25 @@ void TChangeOrderFrame::DetectCommNFeeLabelWidth() {
       widest({lblOrderAmountName, lblTotalChargesName, lblTotalAmountName}, lblFxRatioName);
   for (auto* label : {lblOrderAmountName, lblTotalChargesName, lblTotalAmountName, lblFxRatioName})
     label->SetWidth(nameWidth);
+}
+
+void TChangeOrderFrame::ShowChargeGroupCaption() {
+  std::string caption = ResText("Res_CommNFee");
+  if (FChargesOutOfDate) caption += " " + ResText("Res_CommNFeeOutOfDate");
+  lgCommNFee->SetCaption(text::DoubleAmpersands(caption));
+}
+
+void TChangeOrderFrame::MarkChargesCurrent() {
+  FChargesOutOfDate = false;
+  lgCommNFee->SetEnabled(true);
+  ShowChargeGroupCaption();
+}
+
+void TChangeOrderFrame::MarkChargesOutOfDate() {
+  // The figures were calculated for the order as shown; after an edit of
+  // its quantity or price they are greyed and say so.
+  if (FChargesOutOfDate || !lgCommNFee->Visible()) return;
+  FChargesOutOfDate = true;
+  lgCommNFee->SetEnabled(false);
+  ShowChargeGroupCaption();
 }

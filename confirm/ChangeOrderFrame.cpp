@@ -1,6 +1,7 @@
 // Construction, layout, language, focus and scaling of the change-order frame.
 #include "confirm/ChangeOrderFrame.h"
 #include "confirm/ChangeSettings.h"
+#include "confirm/OrderFormats.h"
 #include "confirm/ScaleStep.h"
 #include "confirm/SettingKeys.h"
 #include "platform/ui/LayoutBuilder.h"
@@ -11,12 +12,6 @@
 #include "host/Language.h"
 #include "host/MarketAdapter.h"
 #include "platform/Text.h"
-
-namespace {
-
-constexpr double kMaxQuantity = 2000000000.0;
-
-}  // namespace
 
 TChangeOrderFrame::TChangeOrderFrame() : TDialogFrame("ChangeOrderFrame") {
   BuildLayout();
@@ -39,8 +34,8 @@ TChangeOrderFrame::TChangeOrderFrame() : TDialogFrame("ChangeOrderFrame") {
 
   edtAcct->SetButtonImage(TIImageResourceList::GetInstance()->GetImage(0));
   InitFeeGrid();
-  edtExpire->SetDisplayFormat("yyyy/mm/dd");
-  edtExpire->SetEditFormat("yyyy/mm/dd");
+  edtExpire->SetDisplayFormat(kOrderDatePattern);
+  edtExpire->SetEditFormat(kOrderDatePattern);
   config->AddConfigListener([this](void* sender, void* data) { ConfigUpdate(sender, data); }, this);
 
   FFieldSequence = config->ReadInteger(user, setting::FieldSequence);
@@ -73,6 +68,8 @@ void TChangeOrderFrame::BuildLayout() {
   ui::TLayoutBuilder L(*this, lcMain);
   auto* root = L.Root();
 
+  // What is being confirmed, where the caption alone would say it.
+  L.Bare(liAction, "liAction", root, lblAction, "lblAction");
   L.Bare(liOrderNo, "liOrderNo", root, lblOrderNo, "lblOrderNo");
   L.Bare(liSymbolName, "liSymbolName", root, lblSymbolName, "lblSymbolName");
   L.Group(lgSymbol, "lgSymbol", root, Row);
@@ -141,6 +138,7 @@ void TChangeOrderFrame::BuildLayout() {
   L.Bare("liCancel", lgButton, btnCancel, "btnCancel");
 
   // Rows that only some orders use start hidden.
+  liAction->SetVisible(false);
   lgRemainQtyHint->SetVisible(false);
   lgBCAN->SetVisible(false);
   lgCommNFee->SetVisible(false);
@@ -155,6 +153,8 @@ void TChangeOrderFrame::BuildLayout() {
 }
 
 void TChangeOrderFrame::SetUpControls() {
+  lblAction->SetAlignment(ui::TAlign::Center);
+  lblAction->SetBold(true);
   lblOrderNo->SetAlignment(ui::TAlign::Center);
   lblSymbolName->SetAlignment(ui::TAlign::Center);
   lblSide->SetAlignment(ui::TAlign::Center);
@@ -173,7 +173,7 @@ void TChangeOrderFrame::SetUpControls() {
   edtStop->SetDisplayFormat("#,##0.######");
   edtExpire->SetShowButtons(false);
   edtDate->SetShowButtons(false);
-  edtDate->SetDisplayFormat("yyyy/mm/dd");
+  edtDate->SetDisplayFormat(kOrderDatePattern);
   edtTime->SetDisplayFormat("hh:mm:ss");
 
   for (auto* name : {lblQty, lblRemainQty, lblPrice, lblType, lblGainPrice, lblLossPrice, lblTIF,
@@ -223,7 +223,7 @@ bool TChangeOrderFrame::SetLanguage(int /*language*/) {
   btnOK->SetCaption(ResText("Res_OK_Btn"));
   btnCancel->SetCaption(ResText("Res_Cancel_Btn"));
   cbNoConfirm->SetCaption(ResText("Res_NoCxlConf"));
-  lgCommNFee->SetCaption(text::DoubleAmpersands(ResText("Res_CommNFee")));
+  ShowChargeGroupCaption();
   lblFxRatioRemark->SetCaption(ResText("Res_FxRatioRemark"));
   lblGainPrice->SetCaption(ResText("Res_StopGainPrice") + ": ");
   lblLossPrice->SetCaption(ResText("Res_StopLossPrice") + ": ");
@@ -284,24 +284,7 @@ void TChangeOrderFrame::ConfigUpdate(void* /*sender*/, void* /*data*/) {
 }
 
 void TChangeOrderFrame::DetectRowHeight() {
-  int size = 9;
-  switch (FCurrentScale) {
-    case 115:
-      size = 11;
-      break;
-    case 125:
-      size = 12;
-      break;
-    case 135:
-      size = 13;
-      break;
-    case 150:
-      size = 14;
-      break;
-    default:
-      break;
-  }
-  FeeGrid->SetRowHeight(ui::MeasureText("Cg", size).Height + 4);
+  FeeGrid->SetRowHeight(ui::MeasureText("Cg", ScaleFontSizes(FCurrentScale).RowHeight).Height + 4);
 }
 
 int TChangeOrderFrame::GetClientHeight() {
@@ -320,15 +303,15 @@ void TChangeOrderFrame::SetDefaultFocusFlag(int flag) {
 
 void TChangeOrderFrame::SetDefaultFocus() {
   auto focus = [](ui::TControl* control) {
-    if (control->CanFocus() && control->Visible()) control->SetFocus();
+    if (!control->CanFocus() || !control->Visible()) return false;
+    control->SetFocus();
+    return true;
   };
-  if (FDefaultFocusFlag == 2) {
-    focus(edtPrice);
-  } else if (FDefaultFocusFlag == 1) {
-    focus(edtQuantity);
-  } else if (FocusedButtonMode == 1 || FocusedButtonMode == 2) {
-    TDialogFrame::SetDefaultFocus();
-  }
+  if (FDefaultFocusFlag == 2 && focus(edtPrice)) return;
+  if (FDefaultFocusFlag == 1 && focus(edtQuantity)) return;
+  if (FocusedButtonMode == 2 && focus(btnCancel)) return;
+  // Never the no-confirm box, where a first Space would write the setting.
+  focus(btnOK);
 }
 
 bool TChangeOrderFrame::IsModelessChange() const {
