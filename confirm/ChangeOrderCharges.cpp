@@ -127,6 +127,7 @@ void TChangeOrderFrame::DisplayCommNFee(TCustomClientOrder* order) {
     FeeGrid->SetCell(row, column + 1,
                      text::Format(" %s (%s)", {FormatAmount(amount, sym), chargeName}));
   }
+  FitFeeColumns();
   lblTotalCharges->SetCaption(text::Format("%s (%s)", {FormatAmount(charges, sym), chargeName}));
 
   double orderAmount = 0;
@@ -171,7 +172,9 @@ void TChangeOrderFrame::FeeGridViewCustomDrawCell(ui::TCellDrawArgs& args) {
 }
 
 void TChangeOrderFrame::DetectCommNFeeLabelWidth() {
-  const int size = ScaleFontSizes(FCurrentScale).Label;
+  // The labels' own font, when larger than the step's, decides: no total
+  // may be cut.
+  const int size = std::max(ScaleFontSizes(FCurrentScale).Label, lblOrderAmount->FontSize());
   const bool withRate = lgFxRatio->Visible();
   auto widest = [&](std::initializer_list<ui::TLabel*> labels, ui::TLabel* rateLabel) {
     int width = 0;
@@ -208,4 +211,24 @@ void TChangeOrderFrame::MarkChargesOutOfDate() {
   FChargesOutOfDate = true;
   lgCommNFee->SetEnabled(false);
   ShowChargeGroupCaption();
+}
+
+void TChangeOrderFrame::FitFeeColumns() {
+  // Every name and amount readable at every scale step: a column is as wide
+  // as its widest text, and never narrower than the standard width.
+  const int size = std::max(ScaleFontSizes(FCurrentScale).RowHeight, FeeGrid->FontSize());
+  const int least = kFeeColumnWidth * FCurrentScale / 100;
+  for (int column = 0; column < FeeGrid->ColumnCount(); ++column) {
+    int width = least;
+    for (int row = 0; row < FeeGrid->RowCount(); ++row)
+      width = std::max(width, ui::MeasureText(FeeGrid->Cell(row, column), size).Width + 12);
+    FeeGrid->SetColumnWidth(column, width);
+  }
+}
+
+int TChangeOrderFrame::FeeGridWidth() const {
+  int width = 0;
+  for (int column = 0; column < FeeGrid->ColumnCount(); ++column)
+    width += FeeGrid->ColumnWidth(column);
+  return width;
 }

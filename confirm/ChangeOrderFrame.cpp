@@ -350,7 +350,13 @@ int TChangeOrderFrame::GetClientHeight() {
   return lcMain->ContentHeight();
 }
 int TChangeOrderFrame::GetClientWidth() {
-  return 400;
+  // The width grows with the scale step, as the fonts do, and takes the fee
+  // grid and every other row in whole.
+  constexpr int kBaseWidth = 400;
+  constexpr int kMargins = 40;
+  int width = std::max(kBaseWidth * FCurrentScale / 100, lcMain->ContentWidth());
+  if (lgCommNFee->Visible()) width = std::max(width, FeeGridWidth() + kMargins);
+  return width;
 }
 std::string TChangeOrderFrame::GetViewName() {
   return "DefaultView";

@@ -266,6 +266,8 @@ class TChangeOrderFrame : public ui::TFrame {
   void MarkChargesCurrent();
   void MarkChargesOutOfDate();
   void ShowChargeGroupCaption();
+  void FitFeeColumns();
+  int FeeGridWidth() const;
   void SetRemarkText(const std::string& remark);
   // Replaces the tag that starts with the marker in the remark line (up to
   // its terminator), or appends the new tag when the line has none.

@@ -100,6 +100,7 @@ TCustomClientOrder* TIChangeOrder::RunChangeDialog(TOrderTakeActionRecord& data,
   steps.Fill(*frame, *order);
   if (steps.SubmitShortcut) use.SetCurrentView(FCurrentChangeView, frame);
   form->SetClientHeight(frame->GetClientHeight());
+  form->SetClientWidth(frame->GetClientWidth());
   // Every confirmation opens with the focus where the frame wants it, never
   // on the first box in the tab order.
   form->OnShow = [this, form] { ChangeFormShow(form); };
