@@ -8,6 +8,8 @@
 #include "host/CurrencyAdapter.h"
 #include "host/Formatter.h"
 #include "host/Language.h"
+#include "host/OrderActionManager.h"
+#include "host/OrderAdapter.h"
 #include "host/SymbolInfo.h"
 #include "platform/Text.h"
 
@@ -198,9 +200,16 @@ void TChangeOrderFrame::ShowChargeGroupCaption() {
   lgCommNFee->SetCaption(text::DoubleAmpersands(caption));
 }
 
+void TChangeOrderFrame::EnableChargeFigures(bool on) {
+  ui::TControl* figures[] = {FeeGrid, lblTotalCharges, lblOrderAmount, lblTotalAmount, lblFxRatio};
+  for (ui::TControl* part : figures) part->SetEnabled(on);
+}
+
 void TChangeOrderFrame::MarkChargesCurrent() {
+  EnableChargeFigures(true);
   FChargesOutOfDate = false;
-  lgCommNFee->SetEnabled(true);
+  FRecalculationID.clear();
+  liRecalculate->SetVisible(false);
   ShowChargeGroupCaption();
 }
 
@@ -209,8 +218,46 @@ void TChangeOrderFrame::MarkChargesOutOfDate() {
   // its quantity or price they are greyed and say so.
   if (FChargesOutOfDate || !lgCommNFee->Visible()) return;
   FChargesOutOfDate = true;
-  lgCommNFee->SetEnabled(false);
   ShowChargeGroupCaption();
+  // The figures grey out; the offer to calculate them again stays usable.
+  EnableChargeFigures(false);
+  liRecalculate->SetVisible(true);
+}
+
+void TChangeOrderFrame::btnRecalculateClick() {
+  if (!FMyOrder) return;
+  TSubmitValues values;
+  if (!ReadSubmitValues(*FMyOrder, values)) return;
+  auto* orders = TCustomOrderAdapter::GetInstance();
+  if (!FRecalculationListened) {
+    orders->AddCalculateListener([this](void*, void* data) { RecalculationAnswered(data); }, this);
+    FRecalculationListened = true;
+  }
+  FRecalculated = orders->NewOrder();
+  FRecalculated->AssignFrom(*FMyOrder);
+  FRecalculated->SetQuantity(values.Quantity);
+  FRecalculated->SetPrice(values.Price);
+  FRecalculated->SetStopPrice(values.Stop);
+  // The view's requests are numbered; this frame's carry an "R" and the view
+  // name, so neither answers the other's.
+  FRecalculationID = text::Format("%s-R%s%s", {FMyOrder->GetAttribute("CalculateID"), GetViewName(),
+                                               std::to_string(++FRecalculationCount)});
+  auto request = orders->NewOrder();
+  request->AssignFrom(*FRecalculated);
+  request->SetAttribute("CalculateID", FRecalculationID);
+  if (!TCustomOrderActionManager::GetInstance()->DoOrderAction(nullptr, request.get(),
+                                                               OrderAction::Calculate, true))
+    FRecalculationID.clear();
+}
+
+void TChangeOrderFrame::RecalculationAnswered(void* data) {
+  auto* result = AsClientOrder(static_cast<TCustomOrder*>(data));
+  if (!result || FRecalculationID.empty() || !FRecalculated ||
+      result->GetAttribute("CalculateID") != FRecalculationID)
+    return;
+  FRecalculated->ApplyUpdate("update|" + result->GetUpdateText());
+  DisplayCommNFee(FRecalculated.get());
+  MarkChargesCurrent();
 }
 
 void TChangeOrderFrame::FitFeeColumns() {

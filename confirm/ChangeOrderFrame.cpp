@@ -9,6 +9,7 @@
 #include "host/ImageResource.h"
 #include "host/Language.h"
 #include "host/MarketAdapter.h"
+#include "host/OrderAdapter.h"
 #include "platform/Text.h"
 
 TChangeOrderFrame::TChangeOrderFrame() : ui::TFrame("ChangeOrderFrame") {
@@ -51,6 +52,7 @@ TChangeOrderFrame::~TChangeOrderFrame() {
   editors->RemovePriceEditor(edtStop);
   editors->RemoveQuantityEditor(edtQuantity);
   TCustomConfigManager::GetInstance()->RemoveConfigListener(this);
+  if (FRecalculationListened) TCustomOrderAdapter::GetInstance()->RemoveCalculateListener(this);
   // A borrowed order is never freed here; the modeless working copy goes
   // with FWorkingCopy.
 }
@@ -112,6 +114,7 @@ void TChangeOrderFrame::BuildControls() {
   lblFxRatioName = Make<ui::TLabel>("lblFxRatioName");
   lblFxRatio = Make<ui::TLabel>("lblFxRatio");
   lblFxRatioRemark = Make<ui::TLabel>("lblFxRatioRemark");
+  btnRecalculate = Make<ui::TButton>("btnRecalculate");
   cbNoConfirm = Make<ui::TCheckBox>("cbNoConfirm");
   btnOK = Make<ui::TButton>("btnOK");
   btnCancel = Make<ui::TButton>("btnCancel");
@@ -166,6 +169,7 @@ void TChangeOrderFrame::BuildControls() {
   cbEnablePrice->OnChange = [this] { cbEnablePricePropertiesChange(); };
   cbNoConfirm->OnClick = [this] { cbNoConfirmClick(); };
   btnOK->OnClick = [this] { btnOKClick(); };
+  btnRecalculate->OnClick = [this] { btnRecalculateClick(); };
   btnCancel->OnClick = [this] { btnCancelClick(); };
   FeeGrid->OnCustomDrawCell = [this](ui::TCellDrawArgs& args) { FeeGridViewCustomDrawCell(args); };
 }
@@ -243,6 +247,7 @@ void TChangeOrderFrame::BuildLayout() {
   totalRow("lgOrderAmount", "liOrderAmount", lblOrderAmountName, lblOrderAmount);
   totalRow("lgTotalAmount", "liTotalAmount", lblTotalAmountName, lblTotalAmount);
   lgFxRatio = totalRow("lgFxRatio", "liFxRatio", lblFxRatioName, lblFxRatio);
+  liRecalculate = bare("liRecalculate", lgCommNFee, btnRecalculate);
 
   liFxRatioRemark = bare("liFxRatioRemark", root, lblFxRatioRemark);
   liNoConfirm = bare("liNoConfirm", root, cbNoConfirm);
@@ -253,6 +258,7 @@ void TChangeOrderFrame::BuildLayout() {
 
   // Rows that only some orders use start hidden.
   liAction->SetVisible(false);
+  liRecalculate->SetVisible(false);
   lgRemainQtyHint->SetVisible(false);
   lgBCAN->SetVisible(false);
   lgCommNFee->SetVisible(false);
@@ -281,6 +287,7 @@ bool TChangeOrderFrame::SetLanguage(int /*language*/) {
   lblRemark->SetCaption(ResText("Res_Remark") + ": ");
   btnOK->SetCaption(ResText("Res_OK_Btn"));
   btnCancel->SetCaption(ResText("Res_Cancel_Btn"));
+  btnRecalculate->SetCaption(ResText("Res_Recalculate"));
   cbNoConfirm->SetCaption(ResText("Res_NoCxlConf"));
   ShowChargeGroupCaption();
   lblFxRatioRemark->SetCaption(ResText("Res_FxRatioRemark"));

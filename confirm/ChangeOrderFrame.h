@@ -78,6 +78,9 @@ class TChangeOrderFrame : public ui::TFrame {
 
   void btnOKClick();
   void btnCancelClick();
+  // Asks the server to calculate the order as edited; the answer refills the
+  // fee group.
+  void btnRecalculateClick();
   void cbNoConfirmClick();
   void cbEnablePricePropertiesChange();
   void cmbIOWSLevelPropertiesChange();
@@ -147,6 +150,7 @@ class TChangeOrderFrame : public ui::TFrame {
   ui::TLabel* lblFxRatioName = nullptr;
   ui::TLabel* lblFxRatio = nullptr;
   ui::TLabel* lblFxRatioRemark = nullptr;
+  ui::TButton* btnRecalculate = nullptr;  // offered while the charges are out of date
   ui::TCheckBox* cbNoConfirm = nullptr;
   ui::TButton* btnOK = nullptr;
   ui::TButton* btnCancel = nullptr;
@@ -188,6 +192,7 @@ class TChangeOrderFrame : public ui::TFrame {
   ui::TLayoutGroup* lgCommNFee = nullptr;
   ui::TLayoutGroup* lgFxRatio = nullptr;
   ui::TLayoutItem* liFxRatioRemark = nullptr;
+  ui::TLayoutItem* liRecalculate = nullptr;
   ui::TLayoutItem* liNoConfirm = nullptr;
   ui::TLayoutGroup* lgButton = nullptr;
 
@@ -267,6 +272,8 @@ class TChangeOrderFrame : public ui::TFrame {
   void MarkChargesOutOfDate();
   void ShowChargeGroupCaption();
   void FitFeeColumns();
+  void RecalculationAnswered(void* data);
+  void EnableChargeFigures(bool on);
   int FeeGridWidth() const;
   void SetRemarkText(const std::string& remark);
   // Replaces the tag that starts with the marker in the remark line (up to
@@ -290,6 +297,11 @@ class TChangeOrderFrame : public ui::TFrame {
   std::unique_ptr<TCustomClientOrder> FShownOrder;
   bool FSendTimeReadable = false;
   bool FChargesOutOfDate = false;
+  // The open recalculation: its request ID and the order as edited.
+  std::string FRecalculationID;
+  std::unique_ptr<TCustomClientOrder> FRecalculated;
+  int FRecalculationCount = 0;
+  bool FRecalculationListened = false;
   bool FModelessHost = false;
   // The modeless window's working copy of the order (FMyOrder points at it).
   std::unique_ptr<TCustomClientOrder> FWorkingCopy;

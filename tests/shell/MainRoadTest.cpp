@@ -227,24 +227,45 @@ TEST_F(MainRoadTest, ModelessWindowNeverSendsAStaleCopyAndKeepsARefusal) {
   EXPECT_EQ(View().ModelessCount(), 0u);
 }
 
-TEST_F(MainRoadTest, EditedQuantityMarksTheChargesOutOfDate) {
+TEST_F(MainRoadTest, EditedQuantityMarksTheChargesOutOfDateUntilRecalculated) {
   host.Config.SetUserSetting("Calculate", "1");
   auto& order = Limit("O1");
   Raise(&order, OrderAction::NewOrder, VIEW_ORDER_TICKET);
-  auto result = std::make_unique<TCustomClientOrder>();
-  result->SetAttribute("CalculateID", order.GetAttribute("CalculateID"));
-  result->SetCharge100(12.5);
-  OnDialog([](ui::TRobot& robot, ui::TForm& form) {
-    auto& fees = *FrameOf(form).lgCommNFee;
+  TCustomClientOrder result;
+  result.SetAttribute("CalculateID", order.GetAttribute("CalculateID"));
+  result.SetCharge100(12.5);
+  OnDialog([&](ui::TRobot& robot, ui::TForm& form) {
+    auto& frame = FrameOf(form);
+    auto& fees = *frame.lgCommNFee;
     ASSERT_TRUE(fees.ActuallyVisible());
-    EXPECT_TRUE(fees.ActuallyEnabled());
-    EXPECT_EQ(fees.Caption().find(Res("Res_CommNFeeOutOfDate")), std::string::npos);
+    EXPECT_TRUE(frame.FeeGrid->Enabled());
+    EXPECT_FALSE(frame.liRecalculate->ActuallyVisible());
     robot.Type("edtQuantity", "800");
-    EXPECT_FALSE(fees.ActuallyEnabled());
+    // The old figures are greyed and said to be out of date.
+    EXPECT_FALSE(frame.FeeGrid->Enabled());
+    EXPECT_FALSE(frame.lblTotalAmount->Enabled());
     EXPECT_NE(fees.Caption().find(Res("Res_CommNFeeOutOfDate")), std::string::npos);
-    robot.Click("btnCancel");
+
+    // Recalculated for the order as edited, answered into the same dialog.
+    ClearEffects();
+    robot.Click("btnRecalculate");
+    ASSERT_EQ(ActionCodes(), std::vector<int>{21}) << Effects();
+    EXPECT_EQ(LastAction()->Order->Quantity(), 800);
+    TCustomClientOrder answer;
+    answer.SetAttribute("CalculateID", LastAction()->Order->GetAttribute("CalculateID"));
+    answer.SetCharge100(20);
+    host.Orders.PushCalculateResult(answer);
+    EXPECT_TRUE(frame.FeeGrid->Enabled());
+    EXPECT_EQ(fees.Caption().find(Res("Res_CommNFeeOutOfDate")), std::string::npos);
+    EXPECT_NE(frame.FeeGrid->Cell(0, 1).find("20.00"), std::string::npos)
+        << frame.FeeGrid->Cell(0, 1);
+    EXPECT_NE(frame.lblOrderAmount->Caption().find("8,000.00"), std::string::npos)
+        << frame.lblOrderAmount->Caption();
+    robot.Click("btnOK");
   });
-  host.Orders.PushCalculateResult(*result);
+  host.Orders.PushCalculateResult(result);
+  ASSERT_EQ(ActionCodes(), (std::vector<int>{21, 1})) << Effects();
+  EXPECT_EQ(LastAction()->Order->Quantity(), 800);
 }
 
 TEST_F(MainRoadTest, FeesAndWidthAreReadableAtEveryScaleStep) {
