@@ -9,6 +9,7 @@
 #include "host/Formatter.h"
 #include "host/Language.h"
 #include "host/OrderActionManager.h"
+#include "host/OrderAdapter.h"
 #include "host/SymbolInfo.h"
 #include "platform/Text.h"
 
@@ -128,6 +129,7 @@ void TChangeOrderFrame::DisplayCommNFee(TCustomClientOrder* order) {
     FeeGrid->SetCell(row, column + 1,
                      text::Format(" %s (%s)", {FormatAmount(amount, sym), chargeName}));
   }
+  FitFeeColumns();
   lblTotalCharges->SetCaption(text::Format("%s (%s)", {FormatAmount(charges, sym), chargeName}));
 
   double orderAmount = 0;
@@ -173,7 +175,9 @@ void TChangeOrderFrame::FeeGridViewCustomDrawCell(ui::TCellDrawArgs& args) {
 }
 
 void TChangeOrderFrame::DetectCommNFeeLabelWidth() {
-  const int size = ScaleFontSizes(FCurrentScale).Label;
+  // The labels' own font, when larger than the step's, decides: no total
+  // may be cut.
+  const int size = std::max(ScaleFontSizes(FCurrentScale).Label, lblOrderAmount->FontSize());
   const bool withRate = lgFxRatio->Visible();
   auto widest = [&](std::initializer_list<ui::TLabel*> labels, ui::TLabel* rateLabel) {
     int width = 0;
@@ -197,9 +201,16 @@ void TChangeOrderFrame::ShowChargeGroupCaption() {
   lgCommNFee->SetCaption(text::DoubleAmpersands(caption));
 }
 
+void TChangeOrderFrame::EnableChargeFigures(bool on) {
+  ui::TControl* figures[] = {FeeGrid, lblTotalCharges, lblOrderAmount, lblTotalAmount, lblFxRatio};
+  for (ui::TControl* part : figures) part->SetEnabled(on);
+}
+
 void TChangeOrderFrame::MarkChargesCurrent() {
+  EnableChargeFigures(true);
   FChargesOutOfDate = false;
-  lgCommNFee->SetEnabled(true);
+  FRecalculationID.clear();
+  liRecalculate->SetVisible(false);
   ShowChargeGroupCaption();
 }
 
@@ -208,6 +219,64 @@ void TChangeOrderFrame::MarkChargesOutOfDate() {
   // its quantity or price they are greyed and say so.
   if (FChargesOutOfDate || !lgCommNFee->Visible()) return;
   FChargesOutOfDate = true;
-  lgCommNFee->SetEnabled(false);
   ShowChargeGroupCaption();
+  // The figures grey out; the offer to calculate them again stays usable.
+  EnableChargeFigures(false);
+  liRecalculate->SetVisible(true);
+}
+
+void TChangeOrderFrame::btnRecalculateClick() {
+  if (!FMyOrder) return;
+  TSubmitValues values;
+  if (!ReadSubmitValues(*FMyOrder, values)) return;
+  auto* orders = TCustomOrderAdapter::GetInstance();
+  if (!FRecalculationListened) {
+    orders->AddCalculateListener([this](void*, void* data) { RecalculationAnswered(data); }, this);
+    FRecalculationListened = true;
+  }
+  FRecalculated = orders->NewOrder();
+  FRecalculated->AssignFrom(*FMyOrder);
+  FRecalculated->SetQuantity(values.Quantity);
+  FRecalculated->SetPrice(values.Price);
+  FRecalculated->SetStopPrice(values.Stop);
+  // The view's requests are numbered; this frame's carry an "R" and the view
+  // name, so neither answers the other's.
+  FRecalculationID = text::Format("%s-R%s%s", {FMyOrder->GetAttribute("CalculateID"), GetViewName(),
+                                               std::to_string(++FRecalculationCount)});
+  auto request = orders->NewOrder();
+  request->AssignFrom(*FRecalculated);
+  request->SetAttribute("CalculateID", FRecalculationID);
+  if (!TCustomOrderActionManager::GetInstance()->DoOrderAction(nullptr, request.get(),
+                                                               OrderAction::Calculate, true))
+    FRecalculationID.clear();
+}
+
+void TChangeOrderFrame::RecalculationAnswered(void* data) {
+  auto* result = AsClientOrder(static_cast<TCustomOrder*>(data));
+  if (!result || FRecalculationID.empty() || !FRecalculated ||
+      result->GetAttribute("CalculateID") != FRecalculationID)
+    return;
+  FRecalculated->ApplyUpdate("update|" + result->GetUpdateText());
+  DisplayCommNFee(FRecalculated.get());
+  MarkChargesCurrent();
+}
+
+void TChangeOrderFrame::FitFeeColumns() {
+  // Every name and amount readable at every scale step: a column is as wide
+  // as its widest text, and never narrower than the standard width.
+  const int size = std::max(ScaleFontSizes(FCurrentScale).RowHeight, FeeGrid->FontSize());
+  const int least = kFeeColumnWidth * FCurrentScale / 100;
+  for (int column = 0; column < FeeGrid->ColumnCount(); ++column) {
+    int width = least;
+    for (int row = 0; row < FeeGrid->RowCount(); ++row)
+      width = std::max(width, ui::MeasureText(FeeGrid->Cell(row, column), size).Width + 12);
+    FeeGrid->SetColumnWidth(column, width);
+  }
+}
+
+int TChangeOrderFrame::FeeGridWidth() const {
+  int width = 0;
+  for (int column = 0; column < FeeGrid->ColumnCount(); ++column)
+    width += FeeGrid->ColumnWidth(column);
+  return width;
 }

@@ -1,4 +1,6 @@
 // Construction, layout, language, focus and scaling of the change-order frame.
+#include <algorithm>
+
 #include "confirm/ChangeOrderFrame.h"
 #include "confirm/ChangeSettings.h"
 #include "confirm/OrderFormats.h"
@@ -11,6 +13,7 @@
 #include "host/ImageResource.h"
 #include "host/Language.h"
 #include "host/MarketAdapter.h"
+#include "host/OrderAdapter.h"
 #include "platform/Text.h"
 
 TChangeOrderFrame::TChangeOrderFrame() : TDialogFrame("ChangeOrderFrame") {
@@ -43,6 +46,7 @@ TChangeOrderFrame::TChangeOrderFrame() : TDialogFrame("ChangeOrderFrame") {
 }
 
 TChangeOrderFrame::~TChangeOrderFrame() {
+  if (FRecalculationListened) TCustomOrderAdapter::GetInstance()->RemoveCalculateListener(this);
   TCustomMarketAdapter::GetInstance()->RemoveListener(this);
   auto* editors = TEditorManager::GetInstance();
   editors->RemoveAccountEditor(edtAcct);
@@ -129,6 +133,7 @@ void TChangeOrderFrame::BuildLayout() {
          "lblTotalAmountName", "liTotalAmount", lblTotalAmount, "lblTotalAmount");
   L.Pair(lgFxRatio, "lgFxRatio", lgCommNFee, "liFxRatioName", lblFxRatioName, "lblFxRatioName",
          "liFxRatio", lblFxRatio, "lblFxRatio");
+  L.Bare(liRecalculate, "liRecalculate", lgCommNFee, btnRecalculate, "btnRecalculate");
 
   L.Bare(liFxRatioRemark, "liFxRatioRemark", root, lblFxRatioRemark, "lblFxRatioRemark");
   L.Bare(liNoConfirm, "liNoConfirm", root, cbNoConfirm, "cbNoConfirm");
@@ -139,6 +144,7 @@ void TChangeOrderFrame::BuildLayout() {
 
   // Rows that only some orders use start hidden.
   liAction->SetVisible(false);
+  liRecalculate->SetVisible(false);
   lgRemainQtyHint->SetVisible(false);
   lgBCAN->SetVisible(false);
   lgCommNFee->SetVisible(false);
@@ -203,6 +209,7 @@ void TChangeOrderFrame::SetUpControls() {
   cbEnablePrice->OnChange = [this] { cbEnablePricePropertiesChange(); };
   BindNoConfirmBox(cbNoConfirm, [this] { return NoConfirmSettingKey(); });
   btnOK->OnClick = [this] { btnOKClick(); };
+  btnRecalculate->OnClick = [this] { btnRecalculateClick(); };
   btnCancel->OnClick = [this] { btnCancelClick(); };
   FeeGrid->OnCustomDrawCell = [this](ui::TCellDrawArgs& args) { FeeGridViewCustomDrawCell(args); };
 }
@@ -222,6 +229,7 @@ bool TChangeOrderFrame::SetLanguage(int /*language*/) {
   lblRemark->SetCaption(ResText("Res_Remark") + ": ");
   btnOK->SetCaption(ResText("Res_OK_Btn"));
   btnCancel->SetCaption(ResText("Res_Cancel_Btn"));
+  btnRecalculate->SetCaption(ResText("Res_Recalculate"));
   cbNoConfirm->SetCaption(ResText("Res_NoCxlConf"));
   ShowChargeGroupCaption();
   lblFxRatioRemark->SetCaption(ResText("Res_FxRatioRemark"));
@@ -291,7 +299,13 @@ int TChangeOrderFrame::GetClientHeight() {
   return lcMain->ContentHeight();
 }
 int TChangeOrderFrame::GetClientWidth() {
-  return 400;
+  // The width grows with the scale step, as the fonts do, and takes the fee
+  // grid and every other row in whole.
+  constexpr int kBaseWidth = 400;
+  constexpr int kMargins = 40;
+  int width = std::max(kBaseWidth * FCurrentScale / 100, lcMain->ContentWidth());
+  if (lgCommNFee->Visible()) width = std::max(width, FeeGridWidth() + kMargins);
+  return width;
 }
 std::string TChangeOrderFrame::GetViewName() {
   return "DefaultView";

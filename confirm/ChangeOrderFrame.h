@@ -72,6 +72,9 @@ class TChangeOrderFrame : public TDialogFrame {
   void SetDefaultFocus() override;
 
   void btnOKClick();
+  // Asks the server to calculate the order as edited; the answer refills the
+  // fee group.
+  void btnRecalculateClick();
   void btnCancelClick();
   void cbNoConfirmClick();
   void cbEnablePricePropertiesChange();
@@ -141,6 +144,7 @@ class TChangeOrderFrame : public TDialogFrame {
   ui::TLabel* lblFxRatioName = nullptr;
   ui::TLabel* lblFxRatio = nullptr;
   ui::TLabel* lblFxRatioRemark = nullptr;
+  ui::TButton* btnRecalculate = nullptr;  // offered while the charges are out of date
   ui::TCheckBox* cbNoConfirm = nullptr;
   ui::TButton* btnOK = nullptr;
   ui::TButton* btnCancel = nullptr;
@@ -182,6 +186,7 @@ class TChangeOrderFrame : public TDialogFrame {
   ui::TLayoutGroup* lgCommNFee = nullptr;
   ui::TLayoutGroup* lgFxRatio = nullptr;
   ui::TLayoutItem* liFxRatioRemark = nullptr;
+  ui::TLayoutItem* liRecalculate = nullptr;
   ui::TLayoutItem* liNoConfirm = nullptr;
   ui::TLayoutGroup* lgButton = nullptr;
 
@@ -264,6 +269,10 @@ class TChangeOrderFrame : public TDialogFrame {
   void DetectRowHeight();
   void InitFeeGrid();
   void DetectCommNFeeLabelWidth();
+  void FitFeeColumns();
+  void RecalculationAnswered(void* data);
+  void EnableChargeFigures(bool on);
+  int FeeGridWidth() const;
 
   struct TShownValues {
     double Quantity = 0, Price = 0, Stop = 0;
@@ -276,6 +285,11 @@ class TChangeOrderFrame : public TDialogFrame {
   std::unique_ptr<TCustomClientOrder> FShownOrder;
   bool FSendTimeReadable = false;
   bool FChargesOutOfDate = false;
+  // The open recalculation: its request ID and the order as edited.
+  std::string FRecalculationID;
+  std::unique_ptr<TCustomClientOrder> FRecalculated;
+  int FRecalculationCount = 0;
+  bool FRecalculationListened = false;
   // The modeless window's working copy of the order (FMyOrder points at it).
   std::unique_ptr<TCustomClientOrder> FWorkingCopy;
   bool FAccountEditorRegistered = false;

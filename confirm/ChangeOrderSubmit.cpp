@@ -85,7 +85,8 @@ bool TChangeOrderFrame::ReadSubmitValues(const TCustomClientOrder& order, TSubmi
   const double shownQty = edtQuantity->Value();
   if (shownQty != FShown.Quantity) {
     values.Quantity = shownQty;
-  } else if (shownQty == order.Quantity()) {
+  } else if (shownQty == order.Quantity() && shownQty >= edtQuantity->MinValue() &&
+             shownQty <= edtQuantity->MaxValue()) {
     values.Quantity = order.Quantity();
   } else {
     ShowRefusal("Res_ErrorQtyNotSendable", order.Quantity());

@@ -50,6 +50,7 @@ TCustomClientOrder* TIChangeOrder::RunChangeDialog(TOrderTakeActionRecord& data,
     use.OnFinish([this] { FCurrentChangeView = nullptr; });
   }
   form.SetClientHeight(frame.GetClientHeight());
+  form.SetClientWidth(frame.GetClientWidth());
   // Every confirmation opens with the focus where the frame wants it, never
   // on the first box in the tab order.
   form.OnShow = [this, &form] { ChangeFormShow(&form); };
