@@ -15,11 +15,6 @@ inline constexpr int Activate = 7;
 inline constexpr int BookOddLot = 19;
 inline constexpr int Calculate = 21;
 inline constexpr int Approve = 26;
-// Submitting for approval, directly, as confirmed, as an odd lot.
-inline constexpr int SubmitApprove = 27;
-inline constexpr int SubmitDirect = 28;
-inline constexpr int SubmitConfirm = 29;
-inline constexpr int SubmitOddLot = 30;
 inline constexpr int SubmitAnyway = 31;
 inline constexpr int Inactivate = 39;
 inline constexpr int WorkOrder = 42;
