@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "confirm/ScaleStep.h"
+#include "host/BaseView.h"
 #include "host/DBTransaction.h"
 #include "host/Language.h"
 #include "host/MessageBox.h"
@@ -58,6 +60,9 @@ void TIChangeOrder::CreateDefaultReasonView() {
   if (!frame.FOnChangeLanguage) frame.FOnChangeLanguage = [this](void*) { SetReasonList(); };
   if (!FReasons) LoadReasons();
   frame.SetLanguage(0);
+  // The dialog follows the user's scale step, as the change dialogs do.
+  const int step = ReadScaleStep();
+  FReasonSlot.Form().ScaleForPPI(step == ScaleStep100 ? ScalePPI_100 : step);
   FReasonSlot.FitForm();
 }
 

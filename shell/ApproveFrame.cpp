@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "confirm/SettingKeys.h"
+#include "host/BaseView.h"
 #include "host/Config.h"
 #include "host/Language.h"
 #include "host/MessageBox.h"
@@ -80,13 +81,24 @@ bool TApproveFrame::SetLanguage(int) {
 }
 
 int TApproveFrame::GetClientWidth() {
-  // Never narrower than the content: a long caption in either language shows
-  // whole.
-  return std::max(kWidth, lcMain->ContentWidth());
+  // Wider at a larger scale step, and never narrower than the content: a
+  // long caption in either language shows whole.
+  const int ppi = HostForm() ? HostForm()->CurrentPPI() : ScalePPI_100;
+  return std::max(kWidth * ppi / ScalePPI_100, lcMain->ContentWidth());
 }
 
 int TApproveFrame::GetClientHeight() {
   return lcMain->ContentHeight();
+}
+
+void TApproveFrame::SetDefaultFocus() {
+  // A button when the user asked for one; otherwise the reason, not the
+  // first language choice, which a stray key would flip (and empty the
+  // reason with it).
+  if (FocusedButtonMode == 1 || FocusedButtonMode == 2)
+    TDialogFrame::SetDefaultFocus();
+  else
+    edtReason->SetFocus();
 }
 
 void TApproveFrame::StartMode(TOperateAction action, const std::string& okCaptionKey) {

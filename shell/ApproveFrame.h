@@ -33,6 +33,7 @@ class TApproveFrame : public TDialogFrame {
   bool SetLanguage(int language) override;
   int GetClientWidth() override;
   int GetClientHeight() override;
+  void SetDefaultFocus() override;
 
   TOperateAction CurrentOperateAction() const { return FCurrentOperateAction; }
   // 0 English reasons, 1 Chinese.

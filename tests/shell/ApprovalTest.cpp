@@ -411,6 +411,28 @@ TEST_F(ApprovalTest, TheReasonDialogIsNeverTakenOverWhileUp) {
   EXPECT_EQ(ActionCodes(), (std::vector<int>{26, 27})) << Effects();
 }
 
+TEST_F(ApprovalTest, OpensOnTheReasonOrTheChosenButtonAndGrowsWithTheScaleStep) {
+  auto& order = Limit("O1");
+  int width100 = 0;
+  OnDialog([&](ui::TRobot& robot, ui::TForm& form) {
+    EXPECT_EQ(form.FocusedControl(), Frame(form).edtReason);
+    width100 = form.ClientWidth();
+    EXPECT_GE(width100, 450);
+    robot.Click("btnCancel");
+  });
+  Raise(&order, OrderAction::Approve);
+
+  host.Config.SetUserSetting("FocusedButtonMode", "1");
+  view.reset();  // the mode is read when the dialog is built
+  host.Config.SetSetting("OMS_TRADEPLATFORM", "ScaleSize", "150");
+  OnDialog([&](ui::TRobot& robot, ui::TForm& form) {
+    EXPECT_EQ(form.FocusedControl(), Frame(form).btnOK);
+    EXPECT_GE(form.ClientWidth(), width100 * 3 / 2);
+    robot.Click("btnCancel");
+  });
+  Raise(&order, OrderAction::Approve);
+}
+
 TEST_F(ApprovalTest, AnOrderThatIsNotAClientOrderOpensNothing) {
   TCustomOrder plain;
   for (int action : {4, 26, 27, 30}) {
