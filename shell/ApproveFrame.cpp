@@ -37,10 +37,15 @@ void TApproveFrame::BuildLayout() {
 
   L.Group(lgLanguage, "lgLanguage", root, Row);
   lgLanguage->SetShowBorder(true);
-  L.Bare("liChinese", lgLanguage, btnChinese, "btnChinese");
-  L.Bare("liChineseLabel", lgLanguage, lblChinese, "lblChinese");
-  L.Bare("liEnglish", lgLanguage, btnEnglish, "btnEnglish");
-  L.Bare("liEnglishLabel", lgLanguage, lblEnglish, "lblEnglish");
+  // Each choice keeps its label right beside its button.
+  auto* chinese = L.Group("lgChinese", lgLanguage, Row);
+  chinese->SetAlignment(ui::TAlign::Center);
+  L.Bare("liChinese", chinese, btnChinese, "btnChinese");
+  L.Bare("liChineseLabel", chinese, lblChinese, "lblChinese");
+  auto* english = L.Group("lgEnglish", lgLanguage, Row);
+  english->SetAlignment(ui::TAlign::Center);
+  L.Bare("liEnglish", english, btnEnglish, "btnEnglish");
+  L.Bare("liEnglishLabel", english, lblEnglish, "lblEnglish");
   L.Bare(liMessage, "liMessage", root, edtMessage, "edtMessage");
   L.Bare(liReason, "liReason", root, lbReason, "lbReason");
   L.Bare(liOtherReason, "liOtherReason", root, edtReason, "edtReason");
