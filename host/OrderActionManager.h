@@ -2,6 +2,7 @@
 
 #include "host/Order.h"
 #include "host/Service.h"
+#include "platform/Export.h"
 
 // Action codes the module sends or tells apart.
 namespace OrderAction {
@@ -39,7 +40,7 @@ inline constexpr int KORUTradeAmend = 86;
 inline constexpr int KORUTradeCancel = 87;
 }  // namespace OrderAction
 
-class TCustomOrderActionManager {
+class ORDERDESK_API TCustomOrderActionManager {
   ORDERDESK_HOST_SERVICE(TCustomOrderActionManager)
  public:
   // Sends the action to the server; true when accepted. The order is
