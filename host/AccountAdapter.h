@@ -4,8 +4,9 @@
 #include <string>
 
 #include "host/Service.h"
+#include "platform/Export.h"
 
-class TAccountRecord {
+class ORDERDESK_API TAccountRecord {
  public:
   std::string AccountName;
   std::map<std::string, std::string> Attributes;
@@ -15,7 +16,7 @@ class TAccountRecord {
   }
 };
 
-class TCustomAccountAdapter {
+class ORDERDESK_API TCustomAccountAdapter {
   ORDERDESK_HOST_SERVICE(TCustomAccountAdapter)
  public:
   virtual bool IsValidAccount(const std::string& code) = 0;

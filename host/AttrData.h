@@ -3,9 +3,11 @@
 #include <map>
 #include <string>
 
+#include "platform/Export.h"
+
 // A record of numbered fields: an instrument's "PRCDDS" record, a query row or
 // a rejected request. Fields are text; GetRecordFloat reads one as a number.
-class TCustomAttrData {
+class ORDERDESK_API TCustomAttrData {
  public:
   TCustomAttrData() = default;
   virtual ~TCustomAttrData() = default;

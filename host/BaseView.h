@@ -7,6 +7,7 @@
 
 #include "host/Shortcut.h"
 #include "platform/ClassRegistry.h"
+#include "platform/Export.h"
 
 namespace ui {
 class TFrame;
@@ -18,10 +19,10 @@ inline constexpr int ScalePPI_100 = 96;
 
 // A new, empty, hidden dialog form into which a frame is placed. The caller
 // owns it.
-std::unique_ptr<ui::TForm> GetDialogForm();
+ORDERDESK_API std::unique_ptr<ui::TForm> GetDialogForm();
 
 // Base class of plug-in views. The defaults are the host's base behaviour.
-class TIBaseView : public TPersistent {
+class ORDERDESK_API TIBaseView : public TPersistent {
  public:
   explicit TIBaseView(void* owner);
   virtual ~TIBaseView();

@@ -2,6 +2,7 @@
 
 #include "host/Callbacks.h"
 #include "host/Service.h"
+#include "platform/Export.h"
 
 // Event-channel message identifiers the module uses.
 inline constexpr int MSG_TAKE_ORDER_ACTION = 18011;
@@ -9,7 +10,7 @@ inline constexpr int MSG_ORDER_PROMPT = 18023;
 inline constexpr int MSG_RISK_PROMPT = 18030;
 inline constexpr int MSG_CALCULATED_ORDER = 18031;
 
-class TCustomGlobalChannelManager {
+class ORDERDESK_API TCustomGlobalChannelManager {
   ORDERDESK_HOST_SERVICE(TCustomGlobalChannelManager)
  public:
   virtual void Subscribe(int messageID, THostNotify handler, THostOwner owner) = 0;

@@ -4,9 +4,10 @@
 
 #include "host/Callbacks.h"
 #include "host/Service.h"
+#include "platform/Export.h"
 
 // Host configuration: user settings, other sections, host-wide options.
-class TCustomConfigManager {
+class ORDERDESK_API TCustomConfigManager {
   ORDERDESK_HOST_SERVICE(TCustomConfigManager)
  public:
   // The section under which the signed-in user's settings live.

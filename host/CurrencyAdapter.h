@@ -3,8 +3,9 @@
 #include <string>
 
 #include "host/Service.h"
+#include "platform/Export.h"
 
-class TCustomCurrencyAdapter {
+class ORDERDESK_API TCustomCurrencyAdapter {
   ORDERDESK_HOST_SERVICE(TCustomCurrencyAdapter)
  public:
   virtual std::string GetBaseCurrency() = 0;

@@ -6,11 +6,12 @@
 
 #include "host/AttrData.h"
 #include "host/Service.h"
+#include "platform/Export.h"
 
 // Called once per row and once more with null at the end.
 using TQueryRowCallback = std::function<void(const TCustomAttrData* row)>;
 
-class TCustomDBTransaction {
+class ORDERDESK_API TCustomDBTransaction {
   ORDERDESK_HOST_SERVICE(TCustomDBTransaction)
  public:
   virtual void ExecuteQuery(const std::string& name, const std::vector<std::string>& parameters,

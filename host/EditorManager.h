@@ -3,6 +3,7 @@
 #include <string>
 
 #include "host/Service.h"
+#include "platform/Export.h"
 
 namespace ui {
 class TSpinEdit;
@@ -13,7 +14,7 @@ class TPopupEdit;
 // symbol's price step and decimals, a quantity editor its lot size, an
 // account editor offers the user's accounts and leaves the chosen account
 // code in the editor's hint.
-class TEditorManager {
+class ORDERDESK_API TEditorManager {
   ORDERDESK_HOST_SERVICE(TEditorManager)
  public:
   virtual void RegisterPriceEditor(ui::TSpinEdit* editor, const std::string& symbol) = 0;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "host/Service.h"
+#include "platform/Export.h"
 
 // Value kinds of FormatValue.
 namespace FormatKind {
@@ -14,7 +15,7 @@ inline constexpr int ExchangeRate = 6;
 inline constexpr int FeeRate = 7;
 }  // namespace FormatKind
 
-class TCustomFormatter {
+class ORDERDESK_API TCustomFormatter {
   ORDERDESK_HOST_SERVICE(TCustomFormatter)
  public:
   virtual std::string FormatValue(double value, int kind, const std::string& symbol,

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "host/Service.h"
+#include "platform/Export.h"
 
 // Section of every resource key ("Res_OK_Btn" and the like).
 inline constexpr const char* Const_ResourceStringTag = "RESOURCESTRING";
@@ -14,7 +15,7 @@ inline constexpr const char* Const_ErrorCodeTag = "ERRORCODE";
 inline constexpr int LANG_ENGLISH = 1;
 inline constexpr int LANG_CHINESE = 2;
 
-class TCustomLanguageManager {
+class ORDERDESK_API TCustomLanguageManager {
   ORDERDESK_HOST_SERVICE(TCustomLanguageManager)
  public:
   // Text of a key in the current language. The three trailing arguments are
@@ -28,6 +29,6 @@ class TCustomLanguageManager {
 };
 
 // Shorthand for the resource-string section in the current language.
-std::string ResText(const std::string& key);
+ORDERDESK_API std::string ResText(const std::string& key);
 // Display name of a currency code (section "Currency").
-std::string CurrencyName(const std::string& code);
+ORDERDESK_API std::string CurrencyName(const std::string& code);

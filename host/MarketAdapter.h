@@ -5,8 +5,9 @@
 #include "host/AttrData.h"
 #include "host/Callbacks.h"
 #include "host/Service.h"
+#include "platform/Export.h"
 
-struct TMarketRecord {
+struct ORDERDESK_API TMarketRecord {
   int MarketType = 0;
   std::string MarketCode;
   std::string Currency;
@@ -14,7 +15,7 @@ struct TMarketRecord {
 };
 
 // A price-step table: the size of one step above or below a price.
-class TSpreadTable {
+class ORDERDESK_API TSpreadTable {
  public:
   virtual ~TSpreadTable() = default;
   virtual int TableKind() const = 0;
@@ -22,7 +23,7 @@ class TSpreadTable {
   virtual double SpreadDown(double price) const = 0;
 };
 
-class TCustomMarketAdapter {
+class ORDERDESK_API TCustomMarketAdapter {
   ORDERDESK_HOST_SERVICE(TCustomMarketAdapter)
  public:
   // Borrowed; null when the symbol has no market record.
@@ -32,7 +33,7 @@ class TCustomMarketAdapter {
   virtual void RemoveListener(THostOwner owner) = 0;
 };
 
-class TCustomSubscribeAdapter {
+class ORDERDESK_API TCustomSubscribeAdapter {
   ORDERDESK_HOST_SERVICE(TCustomSubscribeAdapter)
  public:
   // The symbol's record of the named kind ("PRCDDS"), or null. Borrowed.

@@ -3,11 +3,12 @@
 #include <string>
 
 #include "host/Service.h"
+#include "platform/Export.h"
 
 inline constexpr int ID_YES = 6;
 
 // The host's message boxes, all modal.
-class TCustomMessageBoxCtrl {
+class ORDERDESK_API TCustomMessageBoxCtrl {
   ORDERDESK_HOST_SERVICE(TCustomMessageBoxCtrl)
  public:
   virtual void ShowMessage(const std::string& text) = 0;  // warning or error

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Export.h"
+
 // The members an order carries, by kind. One list drives the accessors,
 // AssignFrom and the update text, so a member cannot be forgotten in a copy.
 // clang-format off
@@ -64,7 +66,7 @@ inline constexpr int Instruction = 440;
 inline constexpr int ApprovalMessage = 99999;
 }  // namespace OrderField
 
-class TCustomOrder {
+class ORDERDESK_API TCustomOrder {
  public:
   TCustomOrder() = default;
   virtual ~TCustomOrder();
@@ -186,7 +188,7 @@ class TCustomOrder {
 
 // The orders the client works with; events carry these, and only these are
 // acted on.
-class TCustomClientOrder : public TCustomOrder {
+class ORDERDESK_API TCustomClientOrder : public TCustomOrder {
  public:
   TCustomClientOrder() = default;
 };

@@ -2,6 +2,7 @@
 
 #include "host/Order.h"
 #include "host/Service.h"
+#include "platform/Export.h"
 
 // Action codes the module sends or tells apart.
 namespace OrderAction {
@@ -68,7 +69,7 @@ inline constexpr int Buy = 0;
 inline constexpr int Sell = 1;
 }  // namespace OrderSide
 
-class TCustomOrderActionManager {
+class ORDERDESK_API TCustomOrderActionManager {
   ORDERDESK_HOST_SERVICE(TCustomOrderActionManager)
  public:
   // Sends the action to the server; true when accepted. The order is

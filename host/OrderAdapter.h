@@ -6,9 +6,10 @@
 #include "host/Callbacks.h"
 #include "host/Order.h"
 #include "host/Service.h"
+#include "platform/Export.h"
 
 // The host's order store.
-class TCustomOrderAdapter {
+class ORDERDESK_API TCustomOrderAdapter {
   ORDERDESK_HOST_SERVICE(TCustomOrderAdapter)
  public:
   // A new empty client order, owned by the caller.

@@ -5,6 +5,7 @@
 #include "host/AttrData.h"
 #include "host/MarketAdapter.h"
 #include "host/Order.h"
+#include "platform/Export.h"
 
 // The one place where an order's instrument is looked up: the market record
 // (FindMarket) and the "PRCDDS" record (GetSymbolAttr), either of which may
@@ -14,43 +15,43 @@ namespace symbol {
 inline constexpr const char* RecordKind = "PRCDDS";
 
 // The market record of the symbol, or null.
-const TMarketRecord* Market(const std::string& symbol);
+ORDERDESK_API const TMarketRecord* Market(const std::string& symbol);
 // The symbol's "PRCDDS" record fetched with the flag, or null.
-const TCustomAttrData* Record(const std::string& symbol, int flag = 0);
+ORDERDESK_API const TCustomAttrData* Record(const std::string& symbol, int flag = 0);
 // A record that exists and is filled (RecordState 1).
-bool IsAvailable(const TCustomAttrData* record);
+ORDERDESK_API bool IsAvailable(const TCustomAttrData* record);
 // A field of the record as text; empty when the record or field is missing.
-std::string Field(const TCustomAttrData* record, int id);
+ORDERDESK_API std::string Field(const TCustomAttrData* record, int id);
 
 // Market code: the order's Market, else the market record's code, else field
 // 20 of the "PRCDDS" record.
-std::string MarketCode(const TCustomOrder& order);
+ORDERDESK_API std::string MarketCode(const TCustomOrder& order);
 // Currency code: the order's Currency, else the market record's currency,
 // else field 23 of the "PRCDDS" record (fetched with recordFlag).
-std::string CurrencyCode(const TCustomOrder& order, int recordFlag = 0);
+ORDERDESK_API std::string CurrencyCode(const TCustomOrder& order, int recordFlag = 0);
 // Market type: the market record's, else field 22 of the record as an
 // integer (0 when not a number), else 0.
-int MarketType(const std::string& symbol);
+ORDERDESK_API int MarketType(const std::string& symbol);
 // Lot size: field 24 of an available record (0 when not a number), else the
 // market record's lot size when not empty, else 1.
-int LotSize(const std::string& symbol);
+ORDERDESK_API int LotSize(const std::string& symbol);
 // Price display multiplier: field 1504 of an available record (1.0 when not a
 // number), else 1.0. The record is fetched with recordFlag.
-double PriceMultiplier(const std::string& symbol, int recordFlag = 0);
+ORDERDESK_API double PriceMultiplier(const std::string& symbol, int recordFlag = 0);
 // A price shown in an editor back to the real price: divided by the
 // multiplier, but only when its absolute value is above 1e-7.
-double PriceFromDisplay(const std::string& symbol, double shown, int recordFlag = 0);
+ORDERDESK_API double PriceFromDisplay(const std::string& symbol, double shown, int recordFlag = 0);
 // A real price as the editors show it: multiplied, but, like the way back,
 // only by a multiplier whose absolute value is above 1e-7 (a multiplier of 0
 // would otherwise wipe the price on its way through an editor).
-double PriceToDisplay(const std::string& symbol, double price, int recordFlag = 0);
+ORDERDESK_API double PriceToDisplay(const std::string& symbol, double price, int recordFlag = 0);
 
 // The order has no price of its own: market or stop-market type, an auction
 // order without price, market-on-open or market-on-close.
-bool HasNoOwnPrice(const TCustomOrder& order);
+ORDERDESK_API bool HasNoOwnPrice(const TCustomOrder& order);
 // The resource key of the text shown in place of such an order's price, the
 // first that applies: market, stop-market, auction, market-on-open,
 // market-on-close; empty when the order has a price of its own.
-std::string NoOwnPriceKey(const TCustomOrder& order);
+ORDERDESK_API std::string NoOwnPriceKey(const TCustomOrder& order);
 
 }  // namespace symbol

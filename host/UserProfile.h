@@ -5,8 +5,9 @@
 
 #include "host/Callbacks.h"
 #include "host/Service.h"
+#include "platform/Export.h"
 
-class TCustomUserAppProfile {
+class ORDERDESK_API TCustomUserAppProfile {
   ORDERDESK_HOST_SERVICE(TCustomUserAppProfile)
  public:
   virtual std::string GetUserID() = 0;
@@ -23,7 +24,7 @@ class TCustomUserAppProfile {
   virtual void RemoveProfileListener(THostOwner owner) = 0;
 };
 
-class TCustomRequestAdapter {
+class ORDERDESK_API TCustomRequestAdapter {
   ORDERDESK_HOST_SERVICE(TCustomRequestAdapter)
  public:
   // Trader names to trader codes for a group; empty when the group has none.

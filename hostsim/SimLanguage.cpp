@@ -1,16 +1,13 @@
 #include "hostsim/SimLanguage.h"
 
 #include "platform/Ini.h"
-
-#ifndef ORDERDESK_LANG_DIR
-#error "ORDERDESK_LANG_DIR names the folder of the bundled language files"
-#endif
+#include "platform/Resources.h"
 
 namespace hostsim {
 
 TSimLanguage::TSimLanguage() {
-  Load(LANG_ENGLISH, std::string(ORDERDESK_LANG_DIR) + "/en.ini");
-  Load(LANG_CHINESE, std::string(ORDERDESK_LANG_DIR) + "/zh.ini");
+  Load(LANG_ENGLISH, resources::TextsDir() + "/en.ini");
+  Load(LANG_CHINESE, resources::TextsDir() + "/zh.ini");
 }
 
 TSimLanguage::TTexts& TSimLanguage::Texts(int language) {

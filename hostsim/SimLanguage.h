@@ -10,7 +10,7 @@
 namespace hostsim {
 
 // Display texts in English and Chinese: the bundled files
-// (ORDERDESK_LANG_DIR/en.ini and zh.ini) under the texts a test sets.
+// (en.ini and zh.ini in resources::TextsDir()) under the texts a test sets.
 class TSimLanguage : public TCustomLanguageManager {
  public:
   TSimLanguage();

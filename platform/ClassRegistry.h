@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/Export.h"
+
 // Base of every class that can be created by name (the host's view objects).
-class TPersistent {
+class ORDERDESK_API TPersistent {
  public:
   virtual ~TPersistent() = default;
 };
@@ -19,11 +21,12 @@ namespace registry {
 using TFactory = std::function<std::unique_ptr<TPersistent>(void* owner)>;
 
 // Registers (or replaces) a class under its name.
-void RegisterClass(const std::string& className, TFactory factory);
-void UnregisterClass(const std::string& className);
-bool IsRegistered(const std::string& className);
-std::vector<std::string> RegisteredClasses();
+ORDERDESK_API void RegisterClass(const std::string& className, TFactory factory);
+ORDERDESK_API void UnregisterClass(const std::string& className);
+ORDERDESK_API bool IsRegistered(const std::string& className);
+ORDERDESK_API std::vector<std::string> RegisteredClasses();
 // A new instance, owned by the caller; null when the name is unknown.
-std::unique_ptr<TPersistent> CreateInstance(const std::string& className, void* owner);
+ORDERDESK_API std::unique_ptr<TPersistent> CreateInstance(const std::string& className,
+                                                          void* owner);
 
 }  // namespace registry

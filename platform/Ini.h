@@ -5,9 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Export.h"
+
 // An INI file read whole: sections and, for each, every line (name, value) in
 // file order, duplicates kept.
-class TIniFile {
+class ORDERDESK_API TIniFile {
  public:
   using TLine = std::pair<std::string, std::string>;
 

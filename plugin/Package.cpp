@@ -1,8 +1,6 @@
 #include "confirm/ChangeOrderFrame.h"
-#include "plugin/PackageInfo.h"
+#include "host/PluginAbi.h"
 #include "shell/ChangeOrderView.h"
-
-#define ORDERDESK_EXPORT extern "C" __attribute__((visibility("default")))
 
 namespace {
 
@@ -26,7 +24,7 @@ const TPackageInfoTable PackageInfo = {
 
 }  // namespace
 
-ORDERDESK_EXPORT void Initialize() {
+ORDERDESK_PLUGIN_ENTRY void Initialize() {
   // Change-frame unit.
   RegisterChangeOrderEntryClass<TChangeOrderFrame>();
   // Dialog units: none has a start-up of its own yet.
@@ -36,11 +34,11 @@ ORDERDESK_EXPORT void Initialize() {
   // they are part of the package.
 }
 
-ORDERDESK_EXPORT void Finalize() {
+ORDERDESK_PLUGIN_ENTRY void Finalize() {
   UnregisterChangeOrderViewClass();
   ClearChangeOrderEntryClasses();
 }
 
-ORDERDESK_EXPORT const TPackageInfoTable* GetPackageInfoTable() {
+ORDERDESK_PLUGIN_ENTRY const TPackageInfoTable* GetPackageInfoTable() {
   return &PackageInfo;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Export.h"
 #include "platform/ui/Control.h"
 
 namespace ui {
@@ -11,7 +12,7 @@ namespace ui {
 class TForm;
 
 // An action with an optional key shortcut, active while its form has focus.
-class TAction {
+class ORDERDESK_API TAction {
  public:
   TAction(TForm* form, const std::string& name);
   ~TAction();
@@ -28,7 +29,7 @@ class TAction {
   std::unique_ptr<Impl> FImpl;
 };
 
-class TActionList {
+class ORDERDESK_API TActionList {
  public:
   explicit TActionList(TForm* form);
   TAction* Add(const std::string& name);

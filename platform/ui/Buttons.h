@@ -2,11 +2,12 @@
 
 #include <string>
 
+#include "platform/Export.h"
 #include "platform/ui/Control.h"
 
 namespace ui {
 
-class TButton : public TControl {
+class ORDERDESK_API TButton : public TControl {
  public:
   TButton(QWidget* parent, const std::string& name);
   std::string Caption() const;
@@ -22,7 +23,7 @@ class TButton : public TControl {
 
 // Check box. OnClick runs only when the user clicks; OnChange runs whenever
 // the checked state changes, from code too.
-class TCheckBox : public TControl {
+class ORDERDESK_API TCheckBox : public TControl {
  public:
   TCheckBox(QWidget* parent, const std::string& name);
   std::string Caption() const;
@@ -39,7 +40,7 @@ class TCheckBox : public TControl {
 // parent widget are. Checking one from code unchecks the others (each fires
 // OnChange); SetChecked(false) from code may leave a group with none checked,
 // which a user's click cannot.
-class TRadioButton : public TControl {
+class ORDERDESK_API TRadioButton : public TControl {
  public:
   TRadioButton(QWidget* parent, const std::string& name);
   std::string Caption() const;

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/Export.h"
+
 class QObject;
 class QWidget;
 
@@ -21,7 +23,7 @@ using TKeyPressEvent = std::function<void(char& key)>;
 // Base of every control: a small C++ object over one Qt widget. The control
 // object owns its widget; the widget sits in its parent's Qt tree for
 // display only. Controls are owned by the frame or form that made them.
-class TControl {
+class ORDERDESK_API TControl {
  public:
   virtual ~TControl();
   TControl(const TControl&) = delete;

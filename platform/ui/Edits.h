@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "platform/DateTime.h"
+#include "platform/Export.h"
 #include "platform/ui/Control.h"
 
 namespace ui {
 
 // One-line text editor.
-class TTextEdit : public TControl {
+class ORDERDESK_API TTextEdit : public TControl {
  public:
   TTextEdit(QWidget* parent, const std::string& name);
   std::string Text() const;
@@ -27,7 +28,7 @@ class TTextEdit : public TControl {
 };
 
 // Multi-line text editor.
-class TMemo : public TControl {
+class ORDERDESK_API TMemo : public TControl {
  public:
   TMemo(QWidget* parent, const std::string& name);
   std::string Text() const;
@@ -41,7 +42,7 @@ class TMemo : public TControl {
 // A drop-down box whose text can be typed (when not read-only) or picked from
 // its items; its button can carry an image. The account editor binding of the
 // host fills the items and leaves the chosen code in the hint.
-class TPopupEdit : public TControl {
+class ORDERDESK_API TPopupEdit : public TControl {
  public:
   TPopupEdit(QWidget* parent, const std::string& name);
   std::string Text() const;
@@ -75,7 +76,7 @@ enum class TSpinValueType { Integer, Float };
 // display format and fires OnEditValueChanged. The bounds apply when the
 // minimum is below the maximum (both 0: no bounds); values out of bounds are
 // corrected silently. Changing the bounds leaves the current value alone.
-class TSpinEdit : public TControl {
+class ORDERDESK_API TSpinEdit : public TControl {
  public:
   TSpinEdit(QWidget* parent, const std::string& name);
   double Value() const;  // 0 when empty
@@ -120,7 +121,7 @@ class TSpinEdit : public TControl {
 // left or Enter is pressed (a text that is no date is dropped and the last
 // date shown again); OnChange and OnEditValueChanged fire when the date
 // changes, from code too.
-class TDateEdit : public TControl {
+class ORDERDESK_API TDateEdit : public TControl {
  public:
   TDateEdit(QWidget* parent, const std::string& name);
   std::optional<TDate> Date() const;
@@ -138,7 +139,7 @@ class TDateEdit : public TControl {
 };
 
 // Time-of-day editor.
-class TTimeEdit : public TControl {
+class ORDERDESK_API TTimeEdit : public TControl {
  public:
   TTimeEdit(QWidget* parent, const std::string& name);
   TTime Time() const;

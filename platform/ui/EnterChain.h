@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/Export.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Control.h"
 
@@ -13,7 +14,7 @@ namespace ui {
 // the focus, presses the chain's button as a click would. An edit the user
 // typed is committed before the focus moves. A key handler the control had
 // before still runs first; setting the key to 0 there stops the chain.
-class TEnterChain {
+class ORDERDESK_API TEnterChain {
  public:
   TEnterChain() = default;
   TEnterChain(const TEnterChain&) = delete;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Export.h"
 #include "platform/ui/Control.h"
 
 namespace ui {
@@ -28,7 +29,7 @@ enum class TCloseAction { None, Hide, Free };
 // safe: OnFreeRequest is the last thing Close() does (for a modal form, the
 // last thing ShowModal does), and a control destroyed while one of its own
 // handlers runs has its widget deleted later by the event loop.
-class TForm : public TControl {
+class ORDERDESK_API TForm : public TControl {
  public:
   explicit TForm(const std::string& name = "Form");
   ~TForm() override;

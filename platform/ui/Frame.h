@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Export.h"
 #include "platform/ui/Control.h"
 
 namespace ui {
@@ -13,7 +14,7 @@ class TForm;
 // A frame: the body of a dialog, placed into a form. It owns the controls it
 // creates; Make<T> creates one as a child of the frame (or of another parent
 // widget of the frame).
-class TFrame : public TControl {
+class ORDERDESK_API TFrame : public TControl {
  public:
   explicit TFrame(const std::string& name);
   ~TFrame() override;

@@ -3,17 +3,18 @@
 #include <functional>
 #include <string>
 
+#include "platform/Export.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Label.h"
 
 namespace ui {
 
-struct TRect {
+struct ORDERDESK_API TRect {
   int Left = 0, Top = 0, Width = 0, Height = 0;
 };
 
 // What a custom cell painter may do; the toolkit layer does the drawing.
-class TCellCanvas {
+class ORDERDESK_API TCellCanvas {
  public:
   virtual ~TCellCanvas() = default;
   virtual void FillRect(const TRect& rect, TColor color) = 0;
@@ -23,13 +24,13 @@ class TCellCanvas {
 
 // The look and feel's colours for custom painting; HasSkinPainter is false
 // when the look and feel paints natively.
-struct TSkinPainter {
+struct ORDERDESK_API TSkinPainter {
   bool HasSkinPainter = false;
   TColor ContentColor = 0xFFFFFF;
   TColor SeparatorColor = 0xA0A0A0;
 };
 
-struct TCellDrawArgs {
+struct ORDERDESK_API TCellDrawArgs {
   int Row = 0, Column = 0;
   TRect Bounds;
   std::string Text;
@@ -41,7 +42,7 @@ struct TCellDrawArgs {
 // A read-only grid of text cells without header, lines, scroll bars or
 // selection; long cells are cut with an ellipsis and show their full text as
 // a hint. Cells can be painted by the owner's handler.
-class TGrid : public TControl {
+class ORDERDESK_API TGrid : public TControl {
  public:
   TGrid(QWidget* parent, const std::string& name);
   void BeginUpdate();

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "platform/Export.h"
 #include "platform/ui/Control.h"
 
 namespace ui {
 
 enum class TAlign { Left, Center, Right };
 
-class TLabel : public TControl {
+class ORDERDESK_API TLabel : public TControl {
  public:
   TLabel(QWidget* parent, const std::string& name);
   std::string Caption() const;

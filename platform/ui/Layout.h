@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Export.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Label.h"
 
@@ -12,7 +13,7 @@ namespace ui {
 class TLayoutGroup;
 
 // An item of the layout control: a caption and its control.
-class TLayoutItem {
+class ORDERDESK_API TLayoutItem {
  public:
   const std::string& Name() const { return FName; }
   std::string Caption() const;
@@ -43,7 +44,7 @@ class TLayoutItem {
 
 enum class TLayoutDirection { Vertical, Horizontal };
 
-class TLayoutGroup {
+class ORDERDESK_API TLayoutGroup {
  public:
   const std::string& Name() const { return FName; }
   std::string Caption() const;
@@ -74,7 +75,7 @@ class TLayoutGroup {
 
 // Layout control: nested groups of captioned items, top to bottom or side by
 // side. Its content size comes from the widgets' size hints.
-class TLayoutControl : public TControl {
+class ORDERDESK_API TLayoutControl : public TControl {
  public:
   TLayoutControl(QWidget* parent, const std::string& name);
   ~TLayoutControl() override;

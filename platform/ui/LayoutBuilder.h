@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/Export.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/Layout.h"
 
@@ -18,7 +19,7 @@ namespace ui {
 //
 // Captions are texts of the current language: the frame's SetLanguage sets
 // them, not the builder.
-class TLayoutBuilder {
+class ORDERDESK_API TLayoutBuilder {
  public:
   // Makes the layout control (named `name`) and binds it to `lc`.
   TLayoutBuilder(TFrame& frame, TLayoutControl*& lc, const std::string& name = "lcMain");

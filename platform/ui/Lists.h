@@ -3,12 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/Export.h"
 #include "platform/ui/Control.h"
 
 namespace ui {
 
 // Fixed-list drop-down: the user can only choose one of the items.
-class TComboBox : public TControl {
+class ORDERDESK_API TComboBox : public TControl {
  public:
   TComboBox(QWidget* parent, const std::string& name);
   void SetItems(const std::vector<std::string>& items);
@@ -22,7 +23,7 @@ class TComboBox : public TControl {
   TNotifyEvent OnChange;
 };
 
-class TListBox : public TControl {
+class ORDERDESK_API TListBox : public TControl {
  public:
   TListBox(QWidget* parent, const std::string& name);
   void SetItems(const std::vector<std::string>& items);

@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "platform/Export.h"
+
 namespace ui {
 
 // Text extent in pixels in the default font at the given point size.
-struct TTextExtent {
+struct ORDERDESK_API TTextExtent {
   int Width = 0, Height = 0;
 };
-TTextExtent MeasureText(const std::string& text, int pointSize, bool bold = false);
+ORDERDESK_API TTextExtent MeasureText(const std::string& text, int pointSize, bool bold = false);
 
 }  // namespace ui

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/Export.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Label.h"
 
@@ -55,7 +56,8 @@ class TDispatchScope {
   TDispatchScope(const TDispatchScope&) = delete;
   TDispatchScope& operator=(const TDispatchScope&) = delete;
 };
-bool InDispatch();
+// Exported for the robot in the test-support library.
+ORDERDESK_API bool InDispatch();
 
 // Runs a handler on a copy, so that the handler may destroy the control that
 // holds it.
@@ -73,7 +75,7 @@ inline constexpr const char* kCancelProperty = "orderdesk.cancel";
 void BindControl(QWidget* widget, TControl* control);
 // The control bound to exactly this widget, or null (also once the control
 // is gone).
-TControl* OwnControl(const QWidget* widget);
+ORDERDESK_API TControl* OwnControl(const QWidget* widget);
 // The control of the widget or of its nearest ancestor that has one.
 TControl* ControlOf(const QWidget* widget);
 // Own visible flags and own enabled flags of the widget and its ancestors up
@@ -81,6 +83,6 @@ TControl* ControlOf(const QWidget* widget);
 bool UsableInWindow(const QWidget* widget);
 // Makes the window the active one, so that focus and shortcuts work with the
 // offscreen platform too.
-void ActivateWindow(QWidget* window);
+ORDERDESK_API void ActivateWindow(QWidget* window);
 
 }  // namespace ui::detail

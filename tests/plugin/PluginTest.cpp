@@ -2,11 +2,11 @@
 
 #include "host/BaseView.h"
 #include "host/Channel.h"
+#include "host/PluginLoader.h"
 #include "host/TakeActionRecord.h"
 #include "platform/ui/Robot.h"
 #include "platform/ui/Toolkit.h"
 #include "support/HostFixture.h"
-#include "tests/plugin/PluginLoader.h"
 
 namespace {
 
@@ -23,8 +23,7 @@ class PluginTest : public HostFixture {
 
 TEST_F(PluginTest, PackageTableNamesThePackageAndItsUnits) {
   TPluginLoader plugin(ORDERDESK_PLUGIN_PATH);
-  const TPackageInfoTable* table = plugin.GetPackageInfoTable();
-  ASSERT_NE(table, nullptr);
+  const TPackageInfoTable* table = &plugin.PackageInfo();
   EXPECT_STREQ(table->Name, "orderdesk");
   EXPECT_STRNE(table->Version, "");
   ASSERT_EQ(table->UnitCount, 2);
@@ -38,16 +37,16 @@ TEST_F(PluginTest, UnknownClassNameGivesAPreciseError) {
   try {
     TPluginLoader::CreateView("TIChangeOrder", nullptr);
     FAIL() << "created a view before the plug-in was initialised";
-  } catch (const std::runtime_error& e) {
-    EXPECT_STREQ(e.what(), "class \"TIChangeOrder\" is not registered");
+  } catch (const TPluginError& e) {
+    EXPECT_STREQ(e.what(), "no plug-in registered the view class \"TIChangeOrder\"");
   }
   TPluginLoader plugin(ORDERDESK_PLUGIN_PATH);
   plugin.Initialize();
   try {
     TPluginLoader::CreateView("TIChangeOrders", nullptr);
     FAIL() << "created a view of an unknown class";
-  } catch (const std::runtime_error& e) {
-    EXPECT_STREQ(e.what(), "class \"TIChangeOrders\" is not registered");
+  } catch (const TPluginError& e) {
+    EXPECT_STREQ(e.what(), "no plug-in registered the view class \"TIChangeOrders\"");
   }
   plugin.Finalize();
 }
@@ -62,9 +61,7 @@ TEST_F(PluginTest, LoadCreateDriveDestroyFinalizeAndLoadAgain) {
     TPluginLoader plugin(ORDERDESK_PLUGIN_PATH);
     plugin.Initialize();
     {
-      auto persistent = TPluginLoader::CreateView("TIChangeOrder", &owner);
-      auto* view = dynamic_cast<TIBaseView*>(persistent.get());
-      ASSERT_NE(view, nullptr);
+      auto view = TPluginLoader::CreateView("TIChangeOrder", &owner);
       EXPECT_EQ(view->Owner(), &owner);
       EXPECT_EQ(view->GetName(), "DefaultChangeOrder_1201");
       EXPECT_EQ(view->GetViewID(), 1201);

@@ -15,9 +15,9 @@
 #include <optional>
 
 #include "host/BaseView.h"
+#include "host/PluginLoader.h"
 #include "hostsim/Host.h"
 #include "tools/replay/HostData.h"
-#include "tools/replay/Plugin.h"
 #include "tools/replay/Runner.h"
 #include "tools/replay/Scenario.h"
 #include "tools/replay/Shots.h"
@@ -100,13 +100,13 @@ int Play(const TOptions& options, char** argv) {
     return ExitScenario;
   }
 
-  std::unique_ptr<replay::TPlugin> plugin;
+  std::unique_ptr<TPluginLoader> plugin;
   std::unique_ptr<TIBaseView> view;
   try {
-    plugin = std::make_unique<replay::TPlugin>(options.Plugin);
+    plugin = std::make_unique<TPluginLoader>(options.Plugin);
     plugin->Initialize();
-    view = plugin->CreateView(ViewClass);
-  } catch (const replay::TPluginError& error) {
+    view = TPluginLoader::CreateView(ViewClass);
+  } catch (const TPluginError& error) {
     std::cerr << "replay: " << error.what() << "\n";
     return ExitPlugin;
   }

@@ -1,7 +1,8 @@
 #pragma once
 
-/* The package table of the order-desk plug-in, as a host reads it through
-   GetPackageInfoTable(). Plain C, so that any host can include it.
+/* The plug-in's binary interface, as a host reads it after dlopen. Plain C,
+   so that any host can include it; TPluginLoader (host/PluginLoader.h) is
+   the SDK's own host side of it.
 
    Entry points (extern "C", the only symbols the plug-in exports):
      void Initialize(void);   runs the units' start-up in the order of Units
@@ -30,4 +31,11 @@ typedef const TPackageInfoTable* (*TGetPackageInfoTableProc)(void);
 
 #ifdef __cplusplus
 }
+#endif
+
+/* How the plug-in defines its entry points. */
+#ifdef __cplusplus
+#define ORDERDESK_PLUGIN_ENTRY extern "C" __attribute__((visibility("default")))
+#else
+#define ORDERDESK_PLUGIN_ENTRY __attribute__((visibility("default")))
 #endif
