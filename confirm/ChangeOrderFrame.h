@@ -244,7 +244,7 @@ class TChangeOrderFrame : public ui::TFrame {
   void BoundQuantityByWorkParent(TCustomClientOrder* order);
   void ShowPrices(TCustomClientOrder* order);
   void ShowOrderNumberRows(TCustomClientOrder* order);
-  void ShowReference(TCustomClientOrder* order);
+  void ShowTimeInForceAndReference(TCustomClientOrder* order);
   void ShowBCAN(TCustomClientOrder* order);
   void ResetNoConfirmBox();
   void ShowExpiry(TCustomClientOrder* order);
