@@ -105,7 +105,7 @@ void TChangeOrderFrame::AssignOrderInfo(TCustomClientOrder* order) {
   ShowPrices(order);
   ShowOrderNumberRows(order);
   ShowTypeRow(order);
-  ShowReference(order);
+  ShowTimeInForceAndReference(order);
   ShowRemark(order);
   ShowBCAN(order);
   ShowNoConfirmBox();
@@ -208,7 +208,7 @@ void TChangeOrderFrame::ShowOrderNumberRows(TCustomClientOrder* order) {
   if (numbered) ShowOrderNumber(order);
 }
 
-void TChangeOrderFrame::ShowReference(TCustomClientOrder* order) {
+void TChangeOrderFrame::ShowTimeInForceAndReference(TCustomClientOrder* order) {
   lblTIFValue->SetCaption(GetOrderTIF(order));
   lblRefIDValue->SetHint(order->UserRef());
   lblRefIDValue->SetCaption(text::DoubleAmpersands(order->UserRef()));

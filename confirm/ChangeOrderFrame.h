@@ -232,7 +232,7 @@ class TChangeOrderFrame : public TDialogFrame {
   void BoundQuantityByWorkParent(TCustomClientOrder* order);
   void ShowPrices(TCustomClientOrder* order);
   void ShowOrderNumberRows(TCustomClientOrder* order);
-  void ShowReference(TCustomClientOrder* order);
+  void ShowTimeInForceAndReference(TCustomClientOrder* order);
   void ShowBCAN(TCustomClientOrder* order);
   // The box shows in the modes that may skip their confirmation, unticked.
   void ShowNoConfirmBox();

@@ -69,6 +69,15 @@ void TChangeOrderFrame::RememberShownValues(const TCustomClientOrder& order) {
   FShown.Expire = edtExpire->Date();
   FShown.SendDate = edtDate->Date();
   FShown.SendTime = edtTime->Time();
+  // A date the dialog itself moved (a past expiry or send date shown as
+  // today) goes out as shown: what the order said counts as the untouched value.
+  if (liExpire->Visible()) FShown.Expire = dfmt::ParseDate(kOrderDatePattern, order.ExpireDate());
+  if (lgTimeToSend->Visible()) {
+    if (const auto stored = instr::ReadSendTime(order.GetFieldText(OrderField::Instruction))) {
+      FShown.SendDate = stored->Date;
+      FShown.SendTime = stored->Time;
+    }
+  }
   FShown.Level = cmbIOWSLevel->ItemIndex();
   if (!FShownOrder) FShownOrder = std::make_unique<TCustomClientOrder>();
   FShownOrder->AssignFrom(order);
