@@ -17,11 +17,6 @@ namespace {
 
 constexpr double kMaxQuantity = 2000000000.0;
 
-bool IsReadOnlyMode(TOrderOperatorMode mode) {
-  return mode == TOrderOperatorMode::oomCancel || mode == TOrderOperatorMode::oomActivate ||
-         mode == TOrderOperatorMode::oomInactivate || mode == TOrderOperatorMode::oomGeneric;
-}
-
 bool ShowsOrderNumber(TOrderOperatorMode mode) {
   return mode == TOrderOperatorMode::oomChange || IsReadOnlyMode(mode);
 }
@@ -393,6 +388,11 @@ void TChangeOrderFrame::InactivateOrder(TCustomClientOrder* order) {
   FMyOrder = order;
   FOrderOperatorMode = TOrderOperatorMode::oomInactivate;
   AssignOrderInfo(order);
+}
+
+bool IsReadOnlyMode(TOrderOperatorMode mode) {
+  return mode == TOrderOperatorMode::oomCancel || mode == TOrderOperatorMode::oomActivate ||
+         mode == TOrderOperatorMode::oomInactivate || mode == TOrderOperatorMode::oomGeneric;
 }
 
 double GetWorkParentOrderAvailableQty(TCustomOrder* order) {

@@ -217,6 +217,15 @@ class TChangeOrderFrame : public ui::TFrame {
   bool IsModelessChange() const;
   // A user setting (under the configuration's user section) as text.
   static std::string UserSetting(const std::string& key);
+  // Every submission, the fund's and bond's too: the account picked in an
+  // odd-lot booking; false, with the refusal shown, when none is picked or
+  // it is unknown.
+  bool PickedOddLotAccount(std::string& account) const;
+  // Ends a submission whose checks passed. Nothing changed: Cancel (the
+  // modeless window just closes). Changed: OK for the caller to submit, or
+  // the modeless window submits its copy as a change and closes, after which
+  // the frame may be gone.
+  void EndSubmission(bool changed);
 
  private:
   void BuildControls();
@@ -264,6 +273,9 @@ std::vector<std::pair<std::string, TChangeOrderFrameFactory>> ChangeOrderEntryCl
 // Empties the registry: only the module's shut-down does this, so that a
 // second load starts clean.
 void ClearChangeOrderEntryClasses();
+
+// Modes that only show the order: cancel, activate, inactivate, generic.
+bool IsReadOnlyMode(TOrderOperatorMode mode);
 
 // The quantity of a work parent still free for working.
 double GetWorkParentOrderAvailableQty(TCustomOrder* order);

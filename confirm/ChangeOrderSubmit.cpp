@@ -104,18 +104,8 @@ void TChangeOrderFrame::SubmitChange() {
   // Every check comes before anything is written, so that a refusal leaves
   // the order as the caller gave it.
   std::string account;
-  if (FOrderOperatorMode == TOrderOperatorMode::oomBookOddLot) {
-    account = edtAcct->Hint();
-    auto* boxes = TCustomMessageBoxCtrl::GetInstance();
-    if (account.empty()) {
-      boxes->ShowErrorCode("DC10013001");
-      return;
-    }
-    if (!TCustomAccountAdapter::GetInstance()->IsValidAccount(account)) {
-      boxes->ShowErrorCode("DC10013002");
-      return;
-    }
-  }
+  if (FOrderOperatorMode == TOrderOperatorMode::oomBookOddLot && !PickedOddLotAccount(account))
+    return;
   // A greyed time to send (the order already works at the market) is not the
   // user's to change: it is neither checked nor rewritten.
   const bool timeToSend = lgTimeToSend->Visible() && lgTimeToSend->Enabled();
@@ -142,13 +132,7 @@ void TChangeOrderFrame::SubmitChange() {
   if (FOrderOperatorMode == TOrderOperatorMode::oomChange && num::SameValue(q, order->Quantity()) &&
       num::SameValue(p, order->Price()) && num::SameValue(s, order->StopPrice()) &&
       newExpire == oldExpire && instr == oldInstr) {
-    // Nothing to send.
-    if (IsModelessChange()) {
-      DropWorkingCopy();
-      HostForm()->Close();
-    } else {
-      EndDialog(ui::mrCancel);
-    }
+    EndSubmission(false);  // nothing to send
     return;
   }
 
@@ -160,12 +144,31 @@ void TChangeOrderFrame::SubmitChange() {
   order->SetStopPrice(s);
   if (instr != oldInstr) order->SetFieldText(OrderField::Instruction, instr);
 
-  if (IsModelessChange()) {
-    TCustomOrderActionManager::GetInstance()->DoOrderAction(nullptr, order, OrderAction::Change,
-                                                            true);
-    DropWorkingCopy();
-    HostForm()->Close();  // may destroy the frame: nothing may follow
+  EndSubmission(true);
+}
+
+bool TChangeOrderFrame::PickedOddLotAccount(std::string& account) const {
+  account = edtAcct->Hint();
+  auto* boxes = TCustomMessageBoxCtrl::GetInstance();
+  if (account.empty()) {
+    boxes->ShowErrorCode("DC10013001");
+    return false;
+  }
+  if (!TCustomAccountAdapter::GetInstance()->IsValidAccount(account)) {
+    boxes->ShowErrorCode("DC10013002");
+    return false;
+  }
+  return true;
+}
+
+void TChangeOrderFrame::EndSubmission(bool changed) {
+  if (!IsModelessChange()) {
+    EndDialog(changed ? ui::mrOk : ui::mrCancel);
     return;
   }
-  EndDialog(ui::mrOk);
+  if (changed)
+    TCustomOrderActionManager::GetInstance()->DoOrderAction(nullptr, FMyOrder, OrderAction::Change,
+                                                            true);
+  DropWorkingCopy();
+  HostForm()->Close();  // may destroy the frame: nothing may follow
 }

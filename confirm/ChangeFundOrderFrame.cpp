@@ -1,0 +1,167 @@
+// The fund order change frame: amount or units and the transaction fee in
+// place of quantity and price.
+#include "confirm/ChangeFundOrderFrame.h"
+
+#include "confirm/FundBondRows.h"
+#include "confirm/TransactionFee.h"
+#include "host/Formatter.h"
+#include "host/Language.h"
+#include "platform/DisplayFormat.h"
+#include "platform/Numeric.h"
+
+namespace {
+
+bool IsSubscription(const TCustomOrder& order) {
+  return order.Side() == 0;
+}
+
+}  // namespace
+
+TChangeFundOrderFrame::TChangeFundOrderFrame() {
+  lgFund = lcMain->AddGroup("lgFund", lcMain->Root(), ui::TLayoutDirection::Vertical);
+  lcMain->MoveGroupAfter(lgFund, lgPrice);
+  edtFundAmount = Make<ui::TSpinEdit>("edtFundAmount");
+  edtTransFee = Make<ui::TSpinEdit>("edtTransFee");
+  liFundAmount = lcMain->AddItem("liFundAmount", lgFund, edtFundAmount);
+  liTransFee = lcMain->AddItem("liTransFee", lgFund, edtTransFee);
+
+  fundbond::HideBaseRows(*this);
+  for (auto* row : {lgRemainQtyHint, lgTypeHint, lgTIFHint}) row->SetVisible(false);
+  fundbond::SetUpValueEditor(*edtFundAmount, "#,##0.#######");
+  fundbond::SetUpValueEditor(*edtTransFee, "#,##0.##");
+  if (fee::IsLockedForUser()) edtTransFee->SetReadOnly(true);
+
+  edtFundAmount->OnChange = [this] { edtFundAmountPropertiesChange(); };
+  edtFundAmount->OnKeyPress = [this](char& key) { edtFundAmountKeyPress(key); };
+  edtTransFee->OnChange = [this] { edtTransFeePropertiesChange(); };
+  edtTransFee->OnKeyPress = [this](char& key) { edtTransFeeKeyPress(key); };
+
+  // The base frame captioned itself before these rows existed.
+  SetLanguage(3);
+}
+
+TChangeFundOrderFrame::~TChangeFundOrderFrame() = default;
+
+std::string TChangeFundOrderFrame::ClassName() const {
+  return StaticClassName();
+}
+
+std::unique_ptr<TChangeOrderFrame> TChangeFundOrderFrame::NewInstance() const {
+  return std::make_unique<TChangeFundOrderFrame>();
+}
+
+std::string TChangeFundOrderFrame::GetViewName() {
+  return "FundView";
+}
+
+void TChangeFundOrderFrame::AssignOrderInfo(TCustomClientOrder* order) {
+  TChangeOrderFrame::AssignOrderInfo(order);
+  if (!order) return;
+  fundbond::GreyBaseEdits(*this);
+  lgOrderAmountHint->SetVisible(false);
+  lblPrice->SetCaption(ResText("Res_TransactionFee") + ": ");
+  FSubscription = IsSubscription(*order);
+  ShowSideTexts();
+  edtFundAmount->SetValue(FSubscription ? order->Price() : order->Quantity());
+  edtTransFee->SetValue(fee::Rate(*order));
+
+  const bool editable = !IsReadOnlyMode(FOrderOperatorMode);
+  edtFundAmount->SetEnabled(editable);
+  edtTransFee->SetEnabled(editable);
+
+  edtFundAmountPropertiesChange();
+  edtTransFeePropertiesChange();
+  lgRemainQtyHint->SetVisible(false);
+  CheckTransactionFeeMode();
+  liNoConfirm->SetVisible(false);
+}
+
+void TChangeFundOrderFrame::ShowSideTexts() {
+  const std::string amount = ResText(FSubscription ? "Res_FundAmount" : "Res_FundUnit");
+  if (FMyOrder)
+    lblSide->SetCaption(ResText(FSubscription ? "Res_FundSubscription" : "Res_FundRedemption"));
+  lblQty->SetCaption(amount + ": ");
+  liFundAmount->SetCaption(amount);
+}
+
+void TChangeFundOrderFrame::CheckTransactionFeeMode() {
+  fundbond::ApplyFeeMode(*edtTransFee, FMyOrder);
+}
+
+void TChangeFundOrderFrame::edtFundAmountPropertiesChange() {
+  lblQtyValue->SetCaption(dfmt::FormatFloat("#,##0.00#####", edtFundAmount->Value()));
+}
+
+void TChangeFundOrderFrame::edtTransFeePropertiesChange() {
+  lblPriceValue->SetCaption(fee::RateText(edtTransFee->Value()) + "%");
+}
+
+void TChangeFundOrderFrame::edtFundAmountKeyPress(char& key) {
+  if (key != 13) return;
+  key = 0;
+  if (num::SameValue(edtFundAmount->Value(), 0)) return;
+  if (edtTransFee->CanFocus())
+    edtTransFee->SetFocus();
+  else if (btnOK->CanFocus())
+    btnOK->SetFocus();
+}
+
+void TChangeFundOrderFrame::edtTransFeeKeyPress(char& key) {
+  if (key != 13) return;
+  key = 0;
+  if (btnOK->CanFocus()) btnOK->SetFocus();
+}
+
+void TChangeFundOrderFrame::SubmitChange() {
+  TCustomClientOrder* order = FMyOrder;
+  if (!order) return;
+  std::string account;
+  if (FOrderOperatorMode == TOrderOperatorMode::oomBookOddLot && !PickedOddLotAccount(account))
+    return;
+
+  const bool subscription = IsSubscription(*order);
+  const double q = subscription ? 1 : edtFundAmount->Value();
+  const double p = subscription ? edtFundAmount->Value() : 1;
+  const double f = edtTransFee->Value();
+  const bool sameQuantity = num::SameValue(q, order->Quantity());
+  const bool samePrice = num::SameValue(p, order->Price());
+  const bool sameFee = num::SameValue(f, fee::Rate(*order));
+
+  if (FOrderOperatorMode == TOrderOperatorMode::oomChange && sameQuantity && samePrice && sameFee) {
+    if (!IsModelessChange()) FMyOrder = nullptr;
+    EndSubmission(false);
+    return;
+  }
+
+  // Only what moved is written: an untouched value goes out as it came.
+  if (FOrderOperatorMode == TOrderOperatorMode::oomBookOddLot) order->SetAccount(account);
+  if (!sameQuantity) order->SetQuantity(q);
+  if (!samePrice) order->SetPrice(p);
+  if (!sameFee || order->GetAttribute(fee::AttributeKey).empty())
+    order->SetAttribute(fee::AttributeKey, fee::RateText(f));
+  if (!IsModelessChange()) FMyOrder = nullptr;
+  EndSubmission(true);
+}
+
+void TChangeFundOrderFrame::DisableEditor() {
+  TChangeOrderFrame::DisableEditor();
+  edtFundAmount->SetEnabled(false);
+  edtTransFee->SetEnabled(false);
+}
+
+bool TChangeFundOrderFrame::SetLanguage(int language) {
+  TChangeOrderFrame::SetLanguage(language);
+  // The base frame is built before these rows and captions them first.
+  if (!liTransFee) return true;
+  const std::string feeCaption = ResText("Res_TransactionFee");
+  lblPrice->SetCaption(feeCaption + ": ");
+  liTransFee->SetCaption(feeCaption + "(%)");
+  // Every text that follows the order's side, in the new language; the base
+  // frame's own refresh must not leave its quantity or side texts here.
+  ShowSideTexts();
+  if (FMyOrder) {
+    edtFundAmountPropertiesChange();
+    edtTransFeePropertiesChange();
+  }
+  return true;
+}

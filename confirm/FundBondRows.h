@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "confirm/ChangeOrderFrame.h"
+
+// What the fund and bond frames do alike to the change-order frame they
+// derive from.
+namespace fundbond {
+
+// A value editor of theirs: floating-point, right-aligned, 0 to 2 000 000 000,
+// shown in the display format.
+void SetUpValueEditor(ui::TSpinEdit& editor, const std::string& format);
+// Hides the base rows they have no use for: the quantity (for a user of type
+// 2 the whole account-and-quantity row), the price row, the order amount,
+// the user reference and the no-confirm box.
+void HideBaseRows(TChangeOrderFrame& frame);
+// The expiry, IOWS level and time to send that the base frame offers for a
+// change are not theirs to submit: they are shown greyed, so that nothing the
+// user appears to edit is dropped without a word.
+void GreyBaseEdits(TChangeOrderFrame& frame);
+// A fee editor's state: read-only for a user of type 2, else by the fee mode
+// of the order's instrument.
+void ApplyFeeMode(ui::TSpinEdit& fee, const TCustomOrder* order);
+
+}  // namespace fundbond
