@@ -72,6 +72,9 @@ void TChangeFundOrderFrame::AssignOrderInfo(TCustomClientOrder* order) {
   edtFundAmountPropertiesChange();
   edtTransFeePropertiesChange();
   lgRemainQtyHint->SetVisible(false);
+  // The base frame shows the time-in-force row for every order it shows; a
+  // fund order has none.
+  lgTIFHint->SetVisible(false);
   CheckTransactionFeeMode();
   liNoConfirm->SetVisible(false);
 }

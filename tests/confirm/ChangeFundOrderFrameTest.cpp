@@ -31,7 +31,7 @@ TEST_F(FundFrameTest, SubscriptionShowsAmountAndFeeAndWritesTheEdits) {
     for (auto* gone : {frame.liQty, frame.liNoConfirm})
       EXPECT_FALSE(gone->ActuallyVisible()) << gone->Name();
     for (auto* gone : {frame.lgPrice, frame.lgOrderAmountHint, frame.lgRemainQtyHint,
-                       frame.lgTypeHint, frame.lgRefIDHint})
+                       frame.lgTypeHint, frame.lgTIFHint, frame.lgRefIDHint})
       EXPECT_FALSE(gone->ActuallyVisible()) << gone->Name();
 
     robot.Type("edtFundAmount", "8000.5");
