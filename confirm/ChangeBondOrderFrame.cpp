@@ -95,6 +95,7 @@ void TChangeBondOrderFrame::AssignOrderInfo(TCustomClientOrder* order) {
   fundbond::GreyBaseEdits(*this);
   lgOrderAmountHint->SetVisible(false);
   const std::string& sym = order->Symbol();
+  FShown = fundbond::TShownValues::Of(*order);
 
   // The grid goes in before the value, which snaps to it.
   FParGrid = InstrumentGrid(symbol::Record(sym));
@@ -258,9 +259,11 @@ void TChangeBondOrderFrame::SubmitChange() {
 
   const double rate = symbol::PriceFromDisplay(sym, edtPriceRate->Value());
   const double fee = edtTransFee->Value();
-  const bool samePar = num::SameValue(par, order->Quantity());
-  const bool sameRate = num::SameValue(rate, order->Price());
-  const bool sameFee = num::SameValue(fee, fee::Rate(*order));
+  // Compared with the order as it came: a par value snapped when the order
+  // was shown counts as moved.
+  const bool samePar = num::SameValue(par, FShown.Quantity);
+  const bool sameRate = num::SameValue(rate, FShown.Price);
+  const bool sameFee = num::SameValue(fee, FShown.Fee);
 
   if (FOrderOperatorMode == TOrderOperatorMode::oomChange && samePar && sameRate && sameFee) {
     if (!IsModelessChange()) FMyOrder = nullptr;
@@ -268,7 +271,6 @@ void TChangeBondOrderFrame::SubmitChange() {
     return;
   }
 
-  // Only what moved is written: an untouched value goes out as it came.
   if (FOrderOperatorMode == TOrderOperatorMode::oomBookOddLot) order->SetAccount(account);
   if (!sameRate) order->SetPrice(rate);
   if (!samePar) order->SetQuantity(par);

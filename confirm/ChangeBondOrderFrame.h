@@ -6,6 +6,7 @@
 
 #include "confirm/BondArithmetic.h"
 #include "confirm/ChangeOrderFrame.h"
+#include "confirm/FundBondRows.h"
 
 // Confirms and changes a bond order: a price rate (per unit of par, shown
 // times the instrument's display factor), a par value on the instrument's
@@ -66,4 +67,5 @@ class TChangeBondOrderFrame : public TChangeOrderFrame {
   // The par grid of the order shown: the editor's minimum and the step the
   // value snaps to (0: none).
   bond::TParGrid FParGrid{0, 1};
+  fundbond::TShownValues FShown;
 };

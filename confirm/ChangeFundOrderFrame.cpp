@@ -61,6 +61,7 @@ void TChangeFundOrderFrame::AssignOrderInfo(TCustomClientOrder* order) {
   lgOrderAmountHint->SetVisible(false);
   lblPrice->SetCaption(ResText("Res_TransactionFee") + ": ");
   FSubscription = IsSubscription(*order);
+  FShown = fundbond::TShownValues::Of(*order);
   ShowSideTexts();
   edtFundAmount->SetValue(FSubscription ? order->Price() : order->Quantity());
   edtTransFee->SetValue(fee::Rate(*order));
@@ -122,13 +123,12 @@ void TChangeFundOrderFrame::SubmitChange() {
   if (FOrderOperatorMode == TOrderOperatorMode::oomBookOddLot && !PickedOddLotAccount(account))
     return;
 
-  const bool subscription = IsSubscription(*order);
-  const double q = subscription ? 1 : edtFundAmount->Value();
-  const double p = subscription ? edtFundAmount->Value() : 1;
+  const double q = FSubscription ? 1 : edtFundAmount->Value();
+  const double p = FSubscription ? edtFundAmount->Value() : 1;
   const double f = edtTransFee->Value();
-  const bool sameQuantity = num::SameValue(q, order->Quantity());
-  const bool samePrice = num::SameValue(p, order->Price());
-  const bool sameFee = num::SameValue(f, fee::Rate(*order));
+  const bool sameQuantity = num::SameValue(q, FShown.Quantity);
+  const bool samePrice = num::SameValue(p, FShown.Price);
+  const bool sameFee = num::SameValue(f, FShown.Fee);
 
   if (FOrderOperatorMode == TOrderOperatorMode::oomChange && sameQuantity && samePrice && sameFee) {
     if (!IsModelessChange()) FMyOrder = nullptr;
@@ -136,7 +136,6 @@ void TChangeFundOrderFrame::SubmitChange() {
     return;
   }
 
-  // Only what moved is written: an untouched value goes out as it came.
   if (FOrderOperatorMode == TOrderOperatorMode::oomBookOddLot) order->SetAccount(account);
   if (!sameQuantity) order->SetQuantity(q);
   if (!samePrice) order->SetPrice(p);

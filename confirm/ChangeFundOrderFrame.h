@@ -4,6 +4,7 @@
 #include <string>
 
 #include "confirm/ChangeOrderFrame.h"
+#include "confirm/FundBondRows.h"
 
 // Confirms and changes a fund order: a subscription (side 0) of an amount
 // of money, stored as quantity 1 at the amount as price, or a redemption of
@@ -45,4 +46,5 @@ class TChangeFundOrderFrame : public TChangeOrderFrame {
   // The side of the order shown, kept so that a language switch can caption
   // the rows without reaching for an order the caller may have freed.
   bool FSubscription = true;
+  fundbond::TShownValues FShown;
 };

@@ -4,6 +4,10 @@
 
 namespace fundbond {
 
+TShownValues TShownValues::Of(const TCustomOrder& order) {
+  return {order.Quantity(), order.Price(), fee::Rate(order)};
+}
+
 void SetUpValueEditor(ui::TSpinEdit& editor, const std::string& format) {
   editor.SetValueType(ui::TSpinValueType::Float);
   editor.SetAlignment(ui::TAlign::Right);

@@ -8,6 +8,17 @@
 // derive from.
 namespace fundbond {
 
+// The order's quantity, price and fee rate as the dialog showed them. A value
+// is written back only when the dialog's one moved away from it, so that an
+// update the host makes to the order while the dialog is up is never
+// reverted by a value the user did not touch.
+struct TShownValues {
+  double Quantity = 0;
+  double Price = 0;
+  double Fee = 0;
+  static TShownValues Of(const TCustomOrder& order);
+};
+
 // A value editor of theirs: floating-point, right-aligned, 0 to 2 000 000 000,
 // shown in the display format.
 void SetUpValueEditor(ui::TSpinEdit& editor, const std::string& format);

@@ -100,6 +100,29 @@ TEST_F(FundFrameTest, OnlyTheFeeChangedIsAChange) {
   EXPECT_EQ(LastAction()->Order->Price(), 5000);
 }
 
+TEST_F(FundFrameTest, AnUpdateWhileOpenIsNotReverted) {
+  auto& order = FundOrder("O1", 0, 5000, "1.5");
+  OnDialog([&](ui::TRobot& robot, ui::TForm&) {
+    order.SetAttribute("TRANSFEE", "2");  // the host updates the order meanwhile
+    robot.Type("edtFundAmount", "6000");
+    robot.Click("btnOK");
+  });
+  Raise(&order, OrderAction::Change);
+  ASSERT_EQ(ActionCodes(), std::vector<int>{OrderAction::Change}) << Effects();
+  EXPECT_EQ(LastAction()->Order->Price(), 6000);
+  EXPECT_EQ(Sent(LastAction(), "TRANSFEE"), "2");
+
+  // Nothing edited: the update is no change of the user's to send.
+  ClearEffects();
+  OnDialog([&](ui::TRobot& robot, ui::TForm&) {
+    order.SetPrice(7000);
+    robot.Click("btnOK");
+  });
+  Raise(&order, OrderAction::Change);
+  EXPECT_TRUE(ActionCodes().empty()) << Effects();
+  EXPECT_EQ(order.Price(), 7000);
+}
+
 TEST_F(FundFrameTest, FeeModeDecidesWhetherTheFeeIsEditable) {
   struct TCase {
     const char* Mode;  // field 3605; null: the record has none
