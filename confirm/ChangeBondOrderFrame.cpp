@@ -102,13 +102,17 @@ void TChangeBondOrderFrame::AssignOrderInfo(TCustomClientOrder* order) {
   edtParValue->SetMinValue(std::max(FParGrid.Minimum, 0.0));
   edtParValue->SetIncrement(FParGrid.Step > 0 ? FParGrid.Step : 1);
 
-  edtPriceRate->SetValue(symbol::PriceToDisplay(sym, order->Price()));
+  const double shownRate = symbol::PriceToDisplay(sym, order->Price());
+  edtPriceRate->SetValue(shownRate);
+  FRateRange.Take(*edtPriceRate, shownRate);
   // A new order is not being typed; and the value is written afresh, so its
   // change (and snapping) runs even when the editor held the same number.
   FEditingParValue = false;
   edtParValue->Clear();
   edtParValue->SetValue(order->Quantity());
-  edtTransFee->SetValue(fee::Rate(*order));
+  FParRange.Take(*edtParValue, order->Quantity());
+  edtTransFee->SetValue(FShown.Fee);
+  FFeeRange.Take(*edtTransFee, FShown.Fee);
 
   ShowParValue();
   edtPriceRatePropertiesChange();
@@ -261,9 +265,9 @@ void TChangeBondOrderFrame::SubmitChange() {
   const double fee = edtTransFee->Value();
   // Compared with the order as it came: a par value snapped when the order
   // was shown counts as moved.
-  const bool samePar = num::SameValue(par, FShown.Quantity);
-  const bool sameRate = num::SameValue(rate, FShown.Price);
-  const bool sameFee = num::SameValue(fee, FShown.Fee);
+  const bool samePar = num::SameValue(par, FShown.Quantity) || FParRange.Untouched(*edtParValue);
+  const bool sameRate = num::SameValue(rate, FShown.Price) || FRateRange.Untouched(*edtPriceRate);
+  const bool sameFee = num::SameValue(fee, FShown.Fee) || FFeeRange.Untouched(*edtTransFee);
 
   if (FOrderOperatorMode == TOrderOperatorMode::oomChange && samePar && sameRate && sameFee) {
     if (!IsModelessChange()) FMyOrder = nullptr;

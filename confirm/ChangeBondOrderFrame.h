@@ -68,4 +68,5 @@ class TChangeBondOrderFrame : public TChangeOrderFrame {
   // value snaps to (0: none).
   bond::TParGrid FParGrid{0, 1};
   fundbond::TShownValues FShown;
+  fundbond::TRangeCorrection FRateRange, FParRange, FFeeRange;
 };

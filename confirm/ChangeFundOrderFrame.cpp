@@ -63,8 +63,11 @@ void TChangeFundOrderFrame::AssignOrderInfo(TCustomClientOrder* order) {
   FSubscription = IsSubscription(*order);
   FShown = fundbond::TShownValues::Of(*order);
   ShowSideTexts();
-  edtFundAmount->SetValue(FSubscription ? order->Price() : order->Quantity());
-  edtTransFee->SetValue(fee::Rate(*order));
+  const double amount = FSubscription ? order->Price() : order->Quantity();
+  edtFundAmount->SetValue(amount);
+  FAmountRange.Take(*edtFundAmount, amount);
+  edtTransFee->SetValue(FShown.Fee);
+  FFeeRange.Take(*edtTransFee, FShown.Fee);
 
   const bool editable = !IsReadOnlyMode(FOrderOperatorMode);
   edtFundAmount->SetEnabled(editable);
@@ -126,9 +129,10 @@ void TChangeFundOrderFrame::SubmitChange() {
   const double q = FSubscription ? 1 : edtFundAmount->Value();
   const double p = FSubscription ? edtFundAmount->Value() : 1;
   const double f = edtTransFee->Value();
-  const bool sameQuantity = num::SameValue(q, FShown.Quantity);
-  const bool samePrice = num::SameValue(p, FShown.Price);
-  const bool sameFee = num::SameValue(f, FShown.Fee);
+  const bool amountKept = FAmountRange.Untouched(*edtFundAmount);
+  const bool sameQuantity = num::SameValue(q, FShown.Quantity) || (!FSubscription && amountKept);
+  const bool samePrice = num::SameValue(p, FShown.Price) || (FSubscription && amountKept);
+  const bool sameFee = num::SameValue(f, FShown.Fee) || FFeeRange.Untouched(*edtTransFee);
 
   if (FOrderOperatorMode == TOrderOperatorMode::oomChange && sameQuantity && samePrice && sameFee) {
     if (!IsModelessChange()) FMyOrder = nullptr;

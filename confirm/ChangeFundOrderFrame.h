@@ -47,4 +47,5 @@ class TChangeFundOrderFrame : public TChangeOrderFrame {
   // the rows without reaching for an order the caller may have freed.
   bool FSubscription = true;
   fundbond::TShownValues FShown;
+  fundbond::TRangeCorrection FAmountRange, FFeeRange;
 };

@@ -1,11 +1,23 @@
 #include "confirm/FundBondRows.h"
 
 #include "confirm/TransactionFee.h"
+#include "platform/Numeric.h"
 
 namespace fundbond {
 
 TShownValues TShownValues::Of(const TCustomOrder& order) {
   return {order.Quantity(), order.Price(), fee::Rate(order)};
+}
+
+void TRangeCorrection::Take(const ui::TSpinEdit& editor, double shownValue) {
+  const bool bounded = editor.MinValue() < editor.MaxValue();
+  FCorrected = bounded && (num::Less(shownValue, editor.MinValue()) ||
+                           num::Greater(shownValue, editor.MaxValue()));
+  FShown = editor.Value();
+}
+
+bool TRangeCorrection::Untouched(const ui::TSpinEdit& editor) const {
+  return FCorrected && num::SameValue(editor.Value(), FShown);
 }
 
 void SetUpValueEditor(ui::TSpinEdit& editor, const std::string& format) {

@@ -19,6 +19,21 @@ struct TShownValues {
   static TShownValues Of(const TCustomOrder& order);
 };
 
+// An order value outside an editor's range shows corrected into the range.
+// As long as the user leaves such an editor as it is, the order keeps its
+// own value: nothing the user did not edit is cut to the editor's bounds.
+class TRangeCorrection {
+ public:
+  // After the order's value (as the editor shows it) went into the editor.
+  void Take(const ui::TSpinEdit& editor, double shownValue);
+  // The editor still holds the correction the user never touched.
+  bool Untouched(const ui::TSpinEdit& editor) const;
+
+ private:
+  bool FCorrected = false;
+  double FShown = 0;
+};
+
 // A value editor of theirs: floating-point, right-aligned, 0 to 2 000 000 000,
 // shown in the display format.
 void SetUpValueEditor(ui::TSpinEdit& editor, const std::string& format);

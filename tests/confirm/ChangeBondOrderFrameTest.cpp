@@ -136,6 +136,19 @@ TEST_F(BondFrameTest, ParValueOffTheGridIsRefusedWithMinimumAndStep) {
   EXPECT_EQ(LastAction()->Order->Price(), 1.02);
 }
 
+TEST_F(BondFrameTest, AParBelowTheMinimumIsNotRaisedUnasked) {
+  AddBond();
+  auto& order = BondOrder("O1", 500, 0.985);
+  Change(order, [&](ui::TRobot& robot, ui::TForm&) {
+    EXPECT_EQ(Spin(robot, "edtParValue").Value(), 1000) << "the editor's minimum";
+    robot.Type("edtTransFee", "0.2");
+    robot.Click("btnOK");
+  });
+  ASSERT_EQ(ActionCodes(), std::vector<int>{OrderAction::Change}) << Effects();
+  EXPECT_EQ(LastAction()->Order->Quantity(), 500);
+  EXPECT_EQ(Sent(LastAction(), "TRANSFEE"), "0.2");
+}
+
 TEST_F(BondFrameTest, ParValueSnapsDownWhenTheOrderIsShown) {
   struct TCase {
     const char* Minimum;

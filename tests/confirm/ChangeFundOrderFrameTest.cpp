@@ -123,6 +123,19 @@ TEST_F(FundFrameTest, AnUpdateWhileOpenIsNotReverted) {
   EXPECT_EQ(order.Price(), 7000);
 }
 
+TEST_F(FundFrameTest, AnAmountBeyondTheEditorsRangeIsNotCut) {
+  auto& order = FundOrder("O1", 0, 3e9, "1.5");
+  OnDialog([&](ui::TRobot& robot, ui::TForm&) {
+    EXPECT_EQ(Spin(robot, "edtFundAmount").Value(), 2e9);
+    robot.Type("edtTransFee", "1");
+    robot.Click("btnOK");
+  });
+  Raise(&order, OrderAction::Change);
+  ASSERT_EQ(ActionCodes(), std::vector<int>{OrderAction::Change}) << Effects();
+  EXPECT_EQ(LastAction()->Order->Price(), 3e9) << "not edited: sent as it came";
+  EXPECT_EQ(Sent(LastAction(), "TRANSFEE"), "1");
+}
+
 TEST_F(FundFrameTest, FeeModeDecidesWhetherTheFeeIsEditable) {
   struct TCase {
     const char* Mode;  // field 3605; null: the record has none
