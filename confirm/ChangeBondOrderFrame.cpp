@@ -13,6 +13,7 @@
 #include "platform/DateTime.h"
 #include "platform/Numeric.h"
 #include "platform/Text.h"
+#include "platform/ui/LayoutBuilder.h"
 
 namespace {
 
@@ -35,27 +36,14 @@ bond::TParGrid InstrumentGrid(const TCustomAttrData* record) {
           std::max(record->GetRecordFloat(SymbolField::ParValueStep), 0.0)};
 }
 
-// Moves the focus to the first control of the chain that can take it.
-void FocusFirst(std::initializer_list<ui::TControl*> chain) {
-  for (ui::TControl* control : chain) {
-    if (control->CanFocus()) {
-      control->SetFocus();
-      return;
-    }
-  }
-}
-
 }  // namespace
 
 TChangeBondOrderFrame::TChangeBondOrderFrame() {
-  lgBond = lcMain->AddGroup("lgBond", lcMain->Root(), ui::TLayoutDirection::Vertical);
-  lcMain->MoveGroupAfter(lgBond, lgPrice);
-  edtPriceRate = Make<ui::TSpinEdit>("edtPriceRate");
-  edtParValue = Make<ui::TSpinEdit>("edtParValue");
-  edtTransFee = Make<ui::TSpinEdit>("edtTransFee");
-  liPriceRate = lcMain->AddItem("liPriceRate", lgBond, edtPriceRate);
-  liParValue = lcMain->AddItem("liParValue", lgBond, edtParValue);
-  liTransFee = lcMain->AddItem("liTransFee", lgBond, edtTransFee);
+  ui::TLayoutBuilder L(*this, *lcMain);
+  L.GroupAfter(lgBond, "lgBond", lgPrice);
+  L.Item(liPriceRate, "liPriceRate", lgBond, edtPriceRate, "edtPriceRate");
+  L.Item(liParValue, "liParValue", lgBond, edtParValue, "edtParValue");
+  L.Item(liTransFee, "liTransFee", lgBond, edtTransFee, "edtTransFee");
 
   fundbond::HideBaseRows(*this);
   fundbond::SetUpValueEditor(*edtPriceRate, "#,##0.#######");
@@ -69,7 +57,7 @@ TChangeBondOrderFrame::TChangeBondOrderFrame() {
   edtParValue->OnKeyPress = [this](char& key) { edtParValueKeyPress(key); };
   edtParValue->OnExit = [this] { edtParValueExit(); };
   edtTransFee->OnChange = [this] { edtTransFeePropertiesChange(); };
-  edtTransFee->OnKeyPress = [this](char& key) { edtTransFeeKeyPress(key); };
+  FEnterChain.Set({edtPriceRate, edtParValue, edtTransFee}, btnOK);
 
   // The base frame captioned itself before these rows existed.
   SetLanguage(3);
@@ -220,24 +208,15 @@ void TChangeBondOrderFrame::edtParValueExit() {
 }
 
 void TChangeBondOrderFrame::edtPriceRateKeyPress(char& key) {
-  if (key != 13) return;
-  key = 0;
-  if (num::Greater(edtPriceRate->Value(), 0)) FocusFirst({edtParValue, edtTransFee, btnOK});
+  if (key == 13 && !num::Greater(edtPriceRate->Value(), 0)) key = 0;
 }
 
 void TChangeBondOrderFrame::edtParValueKeyPress(char& key) {
   FEditingParValue = true;
   FEditingParValueTick = clk::GetTickCount();
   if (key != 13) return;
-  key = 0;
   edtParValueExit();
-  if (num::Greater(edtParValue->Value(), 0)) FocusFirst({edtTransFee, btnOK});
-}
-
-void TChangeBondOrderFrame::edtTransFeeKeyPress(char& key) {
-  if (key != 13) return;
-  key = 0;
-  FocusFirst({btnOK});
+  if (!num::Greater(edtParValue->Value(), 0)) key = 0;
 }
 
 void TChangeBondOrderFrame::SubmitChange() {

@@ -7,6 +7,7 @@
 #include "confirm/BondArithmetic.h"
 #include "confirm/ChangeOrderFrame.h"
 #include "confirm/FundBondRows.h"
+#include "platform/ui/EnterChain.h"
 
 // Confirms and changes a bond order: a price rate (per unit of par, shown
 // times the instrument's display factor), a par value on the instrument's
@@ -36,12 +37,14 @@ class TChangeBondOrderFrame : public TChangeOrderFrame {
   void UpdateBondAmount();
 
   void edtPriceRatePropertiesChange();
+  // Enter with no rate goes nowhere; else the chain moves on.
   void edtPriceRateKeyPress(char& key);
   void edtParValuePropertiesChange();
+  // Every key marks the par value as being typed; Enter takes the value as
+  // left, and with no par value goes nowhere.
   void edtParValueKeyPress(char& key);
   void edtParValueExit();
   void edtTransFeePropertiesChange();
-  void edtTransFeeKeyPress(char& key);
 
   ui::TSpinEdit* edtPriceRate = nullptr;
   ui::TSpinEdit* edtParValue = nullptr;
@@ -69,4 +72,6 @@ class TChangeBondOrderFrame : public TChangeOrderFrame {
   bond::TParGrid FParGrid{0, 1};
   fundbond::TShownValues FShown;
   fundbond::TRangeCorrection FRateRange, FParRange, FFeeRange;
+  // Enter: rate, par value, fee, then OK.
+  ui::TEnterChain FEnterChain;
 };

@@ -8,6 +8,7 @@
 #include "host/Language.h"
 #include "platform/DisplayFormat.h"
 #include "platform/Numeric.h"
+#include "platform/ui/LayoutBuilder.h"
 
 namespace {
 
@@ -18,12 +19,10 @@ bool IsSubscription(const TCustomOrder& order) {
 }  // namespace
 
 TChangeFundOrderFrame::TChangeFundOrderFrame() {
-  lgFund = lcMain->AddGroup("lgFund", lcMain->Root(), ui::TLayoutDirection::Vertical);
-  lcMain->MoveGroupAfter(lgFund, lgPrice);
-  edtFundAmount = Make<ui::TSpinEdit>("edtFundAmount");
-  edtTransFee = Make<ui::TSpinEdit>("edtTransFee");
-  liFundAmount = lcMain->AddItem("liFundAmount", lgFund, edtFundAmount);
-  liTransFee = lcMain->AddItem("liTransFee", lgFund, edtTransFee);
+  ui::TLayoutBuilder L(*this, *lcMain);
+  L.GroupAfter(lgFund, "lgFund", lgPrice);
+  L.Item(liFundAmount, "liFundAmount", lgFund, edtFundAmount, "edtFundAmount");
+  L.Item(liTransFee, "liTransFee", lgFund, edtTransFee, "edtTransFee");
 
   fundbond::HideBaseRows(*this);
   for (auto* row : {lgRemainQtyHint, lgTypeHint, lgTIFHint}) row->SetVisible(false);
@@ -34,7 +33,7 @@ TChangeFundOrderFrame::TChangeFundOrderFrame() {
   edtFundAmount->OnChange = [this] { edtFundAmountPropertiesChange(); };
   edtFundAmount->OnKeyPress = [this](char& key) { edtFundAmountKeyPress(key); };
   edtTransFee->OnChange = [this] { edtTransFeePropertiesChange(); };
-  edtTransFee->OnKeyPress = [this](char& key) { edtTransFeeKeyPress(key); };
+  FEnterChain.Set({edtFundAmount, edtTransFee}, btnOK);
 
   // The base frame captioned itself before these rows existed.
   SetLanguage(3);
@@ -104,19 +103,7 @@ void TChangeFundOrderFrame::edtTransFeePropertiesChange() {
 }
 
 void TChangeFundOrderFrame::edtFundAmountKeyPress(char& key) {
-  if (key != 13) return;
-  key = 0;
-  if (num::SameValue(edtFundAmount->Value(), 0)) return;
-  if (edtTransFee->CanFocus())
-    edtTransFee->SetFocus();
-  else if (btnOK->CanFocus())
-    btnOK->SetFocus();
-}
-
-void TChangeFundOrderFrame::edtTransFeeKeyPress(char& key) {
-  if (key != 13) return;
-  key = 0;
-  if (btnOK->CanFocus()) btnOK->SetFocus();
+  if (key == 13 && num::SameValue(edtFundAmount->Value(), 0)) key = 0;
 }
 
 void TChangeFundOrderFrame::SubmitChange() {

@@ -5,6 +5,7 @@
 
 #include "confirm/ChangeOrderFrame.h"
 #include "confirm/FundBondRows.h"
+#include "platform/ui/EnterChain.h"
 
 // Confirms and changes a fund order: a subscription (side 0) of an amount
 // of money, stored as quantity 1 at the amount as price, or a redemption of
@@ -29,9 +30,9 @@ class TChangeFundOrderFrame : public TChangeOrderFrame {
   void CheckTransactionFeeMode();
 
   void edtFundAmountPropertiesChange();
+  // Enter with no amount goes nowhere; else the chain moves on to the fee.
   void edtFundAmountKeyPress(char& key);
   void edtTransFeePropertiesChange();
-  void edtTransFeeKeyPress(char& key);
 
   ui::TSpinEdit* edtFundAmount = nullptr;
   ui::TSpinEdit* edtTransFee = nullptr;
@@ -46,6 +47,8 @@ class TChangeFundOrderFrame : public TChangeOrderFrame {
   // The side of the order shown, kept so that a language switch can caption
   // the rows without reaching for an order the caller may have freed.
   bool FSubscription = true;
+  // Enter: amount, fee, then OK.
+  ui::TEnterChain FEnterChain;
   fundbond::TShownValues FShown;
   fundbond::TRangeCorrection FAmountRange, FFeeRange;
 };

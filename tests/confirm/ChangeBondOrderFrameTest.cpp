@@ -207,7 +207,7 @@ TEST_F(BondFrameTest, KeysTypedWithin300msAreNotSnapped) {
   }
 }
 
-TEST_F(BondFrameTest, EnterWalksRateParFeeOK) {
+TEST_F(BondFrameTest, EnterWalksRateParFeeAndPressesOK) {
   AddBond();
   auto& order = BondOrder("O1", 3000, 0.985);
   Change(order, [&](ui::TRobot& robot, ui::TForm&) {
@@ -219,9 +219,7 @@ TEST_F(BondFrameTest, EnterWalksRateParFeeOK) {
     EXPECT_TRUE(robot.Find("edtParValue").Focused());
     robot.PressEnter("edtParValue");
     EXPECT_TRUE(robot.Find("edtTransFee").Focused());
-    robot.PressEnter("edtTransFee");
-    EXPECT_TRUE(robot.Find("btnOK").Focused());
-    robot.Click("btnOK");
+    robot.PressEnter("edtTransFee");  // the end of the chain presses OK
   });
   ASSERT_EQ(ActionCodes(), std::vector<int>{OrderAction::Change}) << Effects();
   EXPECT_EQ(LastAction()->Order->Price(), 0.99);

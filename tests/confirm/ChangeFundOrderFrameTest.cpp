@@ -193,7 +193,7 @@ TEST_F(FundFrameTest, ReadOnlyModesDisableBothEditors) {
   EXPECT_EQ(LastAction()->Order->Price(), 100);
 }
 
-TEST_F(FundFrameTest, EnterWalksFromAmountToFeeToOK) {
+TEST_F(FundFrameTest, EnterWalksFromAmountToFeeAndPressesOK) {
   auto& order = FundOrder("O1", 0, 100);
   OnDialog([&](ui::TRobot& robot, ui::TForm&) {
     robot.Type("edtFundAmount", "0");
@@ -202,9 +202,7 @@ TEST_F(FundFrameTest, EnterWalksFromAmountToFeeToOK) {
     robot.Type("edtFundAmount", "200");
     robot.PressEnter("edtFundAmount");
     EXPECT_TRUE(robot.Find("edtTransFee").Focused());
-    robot.PressEnter("edtTransFee");
-    EXPECT_TRUE(robot.Find("btnOK").Focused());
-    robot.Click("btnOK");
+    robot.PressEnter("edtTransFee");  // the end of the chain presses OK
   });
   Raise(&order, OrderAction::Change);
   ASSERT_EQ(ActionCodes(), std::vector<int>{OrderAction::Change}) << Effects();
