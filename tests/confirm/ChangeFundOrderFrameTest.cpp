@@ -193,6 +193,19 @@ TEST_F(FundFrameTest, ReadOnlyModesDisableBothEditors) {
   EXPECT_EQ(LastAction()->Order->Price(), 100);
 }
 
+TEST_F(FundFrameTest, OrderTicketCanForbidEditingANewOrder) {
+  host.Config.SetUserSetting("EnablePriceAndQuantityEditor", "N");
+  auto& order = FundOrder("N1", 0, 100);
+  for (int source : {401, 0}) {
+    OnDialog([&](ui::TRobot& robot, ui::TForm&) {
+      EXPECT_EQ(robot.Find("edtFundAmount").Enabled(), source != 401) << source;
+      EXPECT_EQ(robot.Find("edtTransFee").Enabled(), source != 401) << source;
+      robot.Click("btnOK");
+    });
+    EXPECT_TRUE(Raise(&order, OrderAction::NewOrder, source).Accepted);
+  }
+}
+
 TEST_F(FundFrameTest, EnterWalksFromAmountToFeeAndPressesOK) {
   auto& order = FundOrder("O1", 0, 100);
   OnDialog([&](ui::TRobot& robot, ui::TForm&) {
