@@ -83,7 +83,7 @@ void TChangeBondOrderFrame::AssignOrderInfo(TCustomClientOrder* order) {
   fundbond::GreyBaseEdits(*this);
   lgOrderAmountHint->SetVisible(false);
   const std::string& sym = order->Symbol();
-  FShown = fundbond::TShownValues::Of(*order);
+  FAsShown = fundbond::TShownValues::Of(*order);
 
   // The grid goes in before the value, which snaps to it.
   FParGrid = InstrumentGrid(symbol::Record(sym));
@@ -99,8 +99,8 @@ void TChangeBondOrderFrame::AssignOrderInfo(TCustomClientOrder* order) {
   edtParValue->Clear();
   edtParValue->SetValue(order->Quantity());
   FParRange.Take(*edtParValue, order->Quantity());
-  edtTransFee->SetValue(FShown.Fee);
-  FFeeRange.Take(*edtTransFee, FShown.Fee);
+  edtTransFee->SetValue(FAsShown.Fee);
+  FFeeRange.Take(*edtTransFee, FAsShown.Fee);
 
   ShowParValue();
   edtPriceRatePropertiesChange();
@@ -222,6 +222,10 @@ void TChangeBondOrderFrame::edtParValueKeyPress(char& key) {
 void TChangeBondOrderFrame::SubmitChange() {
   TCustomClientOrder* order = FMyOrder;
   if (!order) return;
+  if (OrderChangedSinceShown()) {
+    ShowCurrentOrderAgain();
+    return;
+  }
   std::string account;
   if (FOrderOperatorMode == TOrderOperatorMode::oomBookOddLot && !PickedOddLotAccount(account))
     return;
@@ -244,23 +248,24 @@ void TChangeBondOrderFrame::SubmitChange() {
   const double fee = edtTransFee->Value();
   // Compared with the order as it came: a par value snapped when the order
   // was shown counts as moved.
-  const bool samePar = num::SameValue(par, FShown.Quantity) || FParRange.Untouched(*edtParValue);
-  const bool sameRate = num::SameValue(rate, FShown.Price) || FRateRange.Untouched(*edtPriceRate);
-  const bool sameFee = num::SameValue(fee, FShown.Fee) || FFeeRange.Untouched(*edtTransFee);
+  const bool samePar = num::SameValue(par, FAsShown.Quantity) || FParRange.Untouched(*edtParValue);
+  const bool sameRate = num::SameValue(rate, FAsShown.Price) || FRateRange.Untouched(*edtPriceRate);
+  const bool sameFee = num::SameValue(fee, FAsShown.Fee) || FFeeRange.Untouched(*edtTransFee);
 
+  // The caller owns the order: the frame lets go of it on either ending.
+  const bool modal = !IsModelessChange();
   if (FOrderOperatorMode == TOrderOperatorMode::oomChange && samePar && sameRate && sameFee) {
-    if (!IsModelessChange()) FMyOrder = nullptr;
     EndSubmission(false);
-    return;
+  } else {
+    EndSubmission(true, [&](TCustomClientOrder& target) {
+      if (FOrderOperatorMode == TOrderOperatorMode::oomBookOddLot) target.SetAccount(account);
+      if (!sameRate) target.SetPrice(rate);
+      if (!samePar) target.SetQuantity(par);
+      if (!sameFee || target.GetAttribute(fee::AttributeKey).empty())
+        target.SetAttribute(fee::AttributeKey, fee::RateText(fee));
+    });
   }
-
-  if (FOrderOperatorMode == TOrderOperatorMode::oomBookOddLot) order->SetAccount(account);
-  if (!sameRate) order->SetPrice(rate);
-  if (!samePar) order->SetQuantity(par);
-  if (!sameFee || order->GetAttribute(fee::AttributeKey).empty())
-    order->SetAttribute(fee::AttributeKey, fee::RateText(fee));
-  if (!IsModelessChange()) FMyOrder = nullptr;
-  EndSubmission(true);
+  if (modal) FMyOrder = nullptr;
 }
 
 void TChangeBondOrderFrame::DisableEditor() {

@@ -70,7 +70,7 @@ class TChangeBondOrderFrame : public TChangeOrderFrame {
   // The par grid of the order shown: the editor's minimum and the step the
   // value snaps to (0: none).
   bond::TParGrid FParGrid{0, 1};
-  fundbond::TShownValues FShown;
+  fundbond::TShownValues FAsShown;
   fundbond::TRangeCorrection FRateRange, FParRange, FFeeRange;
   // Enter: rate, par value, fee, then OK.
   ui::TEnterChain FEnterChain;

@@ -60,13 +60,13 @@ void TChangeFundOrderFrame::AssignOrderInfo(TCustomClientOrder* order) {
   lgOrderAmountHint->SetVisible(false);
   lblPrice->SetCaption(ResText("Res_TransactionFee") + ": ");
   FSubscription = IsSubscription(*order);
-  FShown = fundbond::TShownValues::Of(*order);
+  FAsShown = fundbond::TShownValues::Of(*order);
   ShowSideTexts();
   const double amount = FSubscription ? order->Price() : order->Quantity();
   edtFundAmount->SetValue(amount);
   FAmountRange.Take(*edtFundAmount, amount);
-  edtTransFee->SetValue(FShown.Fee);
-  FFeeRange.Take(*edtTransFee, FShown.Fee);
+  edtTransFee->SetValue(FAsShown.Fee);
+  FFeeRange.Take(*edtTransFee, FAsShown.Fee);
 
   const bool editable = !IsReadOnlyMode(FOrderOperatorMode);
   edtFundAmount->SetEnabled(editable);
@@ -109,6 +109,10 @@ void TChangeFundOrderFrame::edtFundAmountKeyPress(char& key) {
 void TChangeFundOrderFrame::SubmitChange() {
   TCustomClientOrder* order = FMyOrder;
   if (!order) return;
+  if (OrderChangedSinceShown()) {
+    ShowCurrentOrderAgain();
+    return;
+  }
   std::string account;
   if (FOrderOperatorMode == TOrderOperatorMode::oomBookOddLot && !PickedOddLotAccount(account))
     return;
@@ -117,23 +121,24 @@ void TChangeFundOrderFrame::SubmitChange() {
   const double p = FSubscription ? edtFundAmount->Value() : 1;
   const double f = edtTransFee->Value();
   const bool amountKept = FAmountRange.Untouched(*edtFundAmount);
-  const bool sameQuantity = num::SameValue(q, FShown.Quantity) || (!FSubscription && amountKept);
-  const bool samePrice = num::SameValue(p, FShown.Price) || (FSubscription && amountKept);
-  const bool sameFee = num::SameValue(f, FShown.Fee) || FFeeRange.Untouched(*edtTransFee);
+  const bool sameQuantity = num::SameValue(q, FAsShown.Quantity) || (!FSubscription && amountKept);
+  const bool samePrice = num::SameValue(p, FAsShown.Price) || (FSubscription && amountKept);
+  const bool sameFee = num::SameValue(f, FAsShown.Fee) || FFeeRange.Untouched(*edtTransFee);
 
+  // The caller owns the order: the frame lets go of it on either ending.
+  const bool modal = !IsModelessChange();
   if (FOrderOperatorMode == TOrderOperatorMode::oomChange && sameQuantity && samePrice && sameFee) {
-    if (!IsModelessChange()) FMyOrder = nullptr;
     EndSubmission(false);
-    return;
+  } else {
+    EndSubmission(true, [&](TCustomClientOrder& target) {
+      if (FOrderOperatorMode == TOrderOperatorMode::oomBookOddLot) target.SetAccount(account);
+      if (!sameQuantity) target.SetQuantity(q);
+      if (!samePrice) target.SetPrice(p);
+      if (!sameFee || target.GetAttribute(fee::AttributeKey).empty())
+        target.SetAttribute(fee::AttributeKey, fee::RateText(f));
+    });
   }
-
-  if (FOrderOperatorMode == TOrderOperatorMode::oomBookOddLot) order->SetAccount(account);
-  if (!sameQuantity) order->SetQuantity(q);
-  if (!samePrice) order->SetPrice(p);
-  if (!sameFee || order->GetAttribute(fee::AttributeKey).empty())
-    order->SetAttribute(fee::AttributeKey, fee::RateText(f));
-  if (!IsModelessChange()) FMyOrder = nullptr;
-  EndSubmission(true);
+  if (modal) FMyOrder = nullptr;
 }
 
 void TChangeFundOrderFrame::DisableEditor() {

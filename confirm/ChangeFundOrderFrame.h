@@ -49,6 +49,6 @@ class TChangeFundOrderFrame : public TChangeOrderFrame {
   bool FSubscription = true;
   // Enter: amount, fee, then OK.
   ui::TEnterChain FEnterChain;
-  fundbond::TShownValues FShown;
+  fundbond::TShownValues FAsShown;
   fundbond::TRangeCorrection FAmountRange, FFeeRange;
 };

@@ -12,6 +12,7 @@
 #include "host/BaseView.h"
 #include "host/Order.h"
 #include "host/TakeActionRecord.h"
+#include "shell/CalculationRequests.h"
 #include "shell/ChangeOrderFrm.h"
 #include "shell/DialogSlot.h"
 #include "shell/ModelessWindows.h"
@@ -104,7 +105,7 @@ class TIChangeOrder : public TIBaseView {
   bool IsCalculate() const { return FIsCalculate; }
   bool IsChangeOrderShowModalView() const { return FIsChangeOrderShowModalView; }
   TChangeOrderFrame* CurrentChangeView() const { return FCurrentChangeView; }
-  std::size_t PendingCalculationCount() const { return FCalculateList.size(); }
+  std::size_t PendingCalculationCount() const { return FCalculations.OpenCount(); }
   std::size_t ModelessCount() const { return FModeless.Count(); }
   // The open modeless change form of an order, or null.
   TChangeOrderFrm* ModelessForm(const std::string& orderNo) const;
@@ -124,7 +125,6 @@ class TIChangeOrder : public TIBaseView {
     std::string Caption;
     std::function<void(TChangeOrderFrame&, TCustomClientOrder&)> Fill;  // order into frame
     bool AlgoEntryTest = false;   // an algorithmic entry's order gets no dialog
-    bool FocusOnShow = false;     // ChangeFormShow puts the focus when it shows
     bool SubmitShortcut = false;  // the frame is the submit-shortcut target meanwhile
     bool ResetAccepted = false;   // Accepted := false before it shows
   };
@@ -137,6 +137,10 @@ class TIChangeOrder : public TIBaseView {
                         void (TChangeOrderFrame::*show)(TCustomClientOrder*), int submitAction);
   void RouteAddOrder(TOrderTakeActionRecord& data);
   void SendForCalculation(TOrderTakeActionRecord& data, TCustomClientOrder& order);
+  void ConfirmCalculatedOrder(TCustomClientOrder& result);
+  // Confirms the calculation results held back while a modal dialog was up,
+  // once none is.
+  void ServeHeldCalculations();
 
   // Every dialog slot of the view, for the language switch and teardown;
   // declared first so that it outlives the slots.
@@ -146,8 +150,7 @@ class TIChangeOrder : public TIBaseView {
   std::map<std::string, std::unique_ptr<TChangeSlot>> FChangeEntries;
   bool FChangeEntriesCreated = false;
   bool FIsCalculate = false;
-  std::map<std::string, std::int32_t> FCalculateList;
-  std::map<std::string, std::unique_ptr<TCustomClientOrder>> FCalculateOrderList;
+  TCalculationRequests FCalculations;
   bool FRegisterCalculate = false;
   std::vector<std::unique_ptr<TChangeOrderItem>> FPendingApprovalList;
   bool FApprovalInWorking = false;

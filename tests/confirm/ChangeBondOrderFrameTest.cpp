@@ -127,13 +127,11 @@ TEST_F(BondFrameTest, ParValueOffTheGridIsRefusedWithMinimumAndStep) {
     EXPECT_EQ(LastBox()->Text, "The par value must be at least 1000 and in multiples of 1000.");
     EXPECT_EQ(form.ModalResult(), ui::mrNone) << "the dialog stays open";
     EXPECT_EQ(order.Quantity(), 3000);
-    order.SetPrice(1.02);  // the host updates the order meanwhile: it stands
     robot.Type("edtParValue", "4000");
     robot.Click("btnOK");
   });
   ASSERT_EQ(ActionCodes(), std::vector<int>{OrderAction::Change}) << Effects();
   EXPECT_EQ(LastAction()->Order->Quantity(), 4000);
-  EXPECT_EQ(LastAction()->Order->Price(), 1.02);
 }
 
 TEST_F(BondFrameTest, AParBelowTheMinimumIsNotRaisedUnasked) {

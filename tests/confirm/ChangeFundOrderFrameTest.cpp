@@ -112,10 +112,15 @@ TEST_F(FundFrameTest, AnUpdateWhileOpenIsNotReverted) {
   EXPECT_EQ(LastAction()->Order->Price(), 6000);
   EXPECT_EQ(Sent(LastAction(), "TRANSFEE"), "2");
 
-  // Nothing edited: the update is no change of the user's to send.
+  // An update of the amount itself: the dialog shows the order again, as the
+  // change dialog does, and sends nothing the user has not seen.
   ClearEffects();
   OnDialog([&](ui::TRobot& robot, ui::TForm&) {
     order.SetPrice(7000);
+    robot.Click("btnOK");
+    ASSERT_NE(LastBox(), nullptr) << Effects();
+    EXPECT_EQ(LastBox()->Text, Res("Res_OrderChangedWhileOpen"));
+    EXPECT_EQ(Spin(robot, "edtFundAmount").Value(), 7000);
     robot.Click("btnOK");
   });
   Raise(&order, OrderAction::Change);
