@@ -13,9 +13,11 @@
 #include "host/Order.h"
 #include "host/TakeActionRecord.h"
 #include "shell/CalculationRequests.h"
+#include "shell/ApproveFrame.h"
 #include "shell/ChangeOrderFrm.h"
 #include "shell/DialogSlot.h"
 #include "shell/ModelessWindows.h"
+#include "shell/ReasonStore.h"
 
 class TChangeOrderFrame;
 
@@ -81,12 +83,24 @@ class TIChangeOrder : public TIBaseView {
   void BookOddLotOrder(TOrderTakeActionRecord& data);
   void ChangeExchOrder(TOrderTakeActionRecord& data);
 
+  // Approval, rejection and submitting for approval with a reason; the
+  // reasons the server lists.
+  void ApproveOrder(TOrderTakeActionRecord& data);
+  void RejectOrder(TOrderTakeActionRecord& data);
+  void SubmitApprove(TOrderTakeActionRecord& data);
+  // One submit-approval dialog; true when the server accepted the request.
+  // The next queued request shows when it is done, however it ends.
+  bool SubmitApproveInternal(TCustomClientOrder& order, int action);
+  void LoadReasons();
+  // One row of the reason query; null: the rows are in.
+  void HandleLoadReason(const TCustomAttrData* row);
+  // The reason list for the dialog's mode and reason language.
+  void SetReasonList();
+  std::size_t PendingApprovalCount() const { return FPendingApprovalList.size(); }
+
   // Handlers whose dialogs are not part of the module yet.
   void OrderBookCancelOrder(TOrderTakeActionRecord& data);
-  void RejectOrder(TOrderTakeActionRecord& data);
   void ChangeUserRef(TOrderTakeActionRecord& data);
-  void ApproveOrder(TOrderTakeActionRecord& data);
-  void SubmitApprove(TOrderTakeActionRecord& data);
   void AddWorkOrder(TOrderTakeActionRecord& data);
   void AddWorkOddLot(TOrderTakeActionRecord& data);
   void TransferOrder(TOrderTakeActionRecord& data);
@@ -142,6 +156,15 @@ class TIChangeOrder : public TIBaseView {
   // once none is.
   void ServeHeldCalculations();
 
+  // Approval: the reason dialog, built on first use (the reasons are asked
+  // for then).
+  void CreateDefaultReasonView();
+  void RunApproveOrReject(TOrderTakeActionRecord& data, bool approve);
+  bool ShowSubmitApproval(TCustomClientOrder& order, int action);
+  // Shows the first queued submit-approval request unless the reason dialog
+  // is up.
+  void StartNextApproval();
+
   // Every dialog slot of the view, for the language switch and teardown;
   // declared first so that it outlives the slots.
   TDialogSlots FSlots;
@@ -157,6 +180,13 @@ class TIChangeOrder : public TIBaseView {
   TChangeOrderFrame* FCurrentChangeView = nullptr;
   TModelessWindows FModeless;
   bool FIsChangeOrderShowModalView = true;
+
+  // Approval: the reason dialog, the reasons by kind and language (null until
+  // asked for), and a token the query's late rows check that the view is
+  // still there.
+  TDialogSlot<TApproveFrame> FReasonSlot{&FSlots};
+  std::unique_ptr<TReasonStore> FReasons;
+  std::shared_ptr<int> FReasonQueryAlive = std::make_shared<int>(0);
 };
 
 // An order an algorithmic entry raised itself (attribute "Original").
