@@ -20,11 +20,6 @@
 
 namespace {
 
-bool IsReadOnlyMode(TOrderOperatorMode mode) {
-  return mode == TOrderOperatorMode::oomCancel || mode == TOrderOperatorMode::oomActivate ||
-         mode == TOrderOperatorMode::oomInactivate || mode == TOrderOperatorMode::oomGeneric;
-}
-
 bool ShowsOrderNumber(TOrderOperatorMode mode) {
   return mode == TOrderOperatorMode::oomChange || IsReadOnlyMode(mode);
 }
@@ -410,6 +405,11 @@ void TChangeOrderFrame::InactivateOrder(TCustomClientOrder* order) {
   FOrderOperatorMode = TOrderOperatorMode::oomInactivate;
   FDefaultFocusFlag = 0;
   AssignOrderInfo(order);
+}
+
+bool IsReadOnlyMode(TOrderOperatorMode mode) {
+  return mode == TOrderOperatorMode::oomCancel || mode == TOrderOperatorMode::oomActivate ||
+         mode == TOrderOperatorMode::oomInactivate || mode == TOrderOperatorMode::oomGeneric;
 }
 
 double GetWorkParentOrderAvailableQty(TCustomOrder* order) {

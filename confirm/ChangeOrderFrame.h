@@ -211,6 +211,21 @@ class TChangeOrderFrame : public TDialogFrame {
   static std::string SpecialPriceText(const TCustomOrder& order);
   // The modeless change window that submits its own copy.
   bool IsModelessChange() const;
+  // Every submission, the fund's and bond's too: the account picked in an
+  // odd-lot booking; false, with the refusal shown, when none is picked or
+  // it is unknown.
+  bool PickedOddLotAccount(std::string& account) const;
+  // Ends a submission whose checks passed. Nothing changed: Cancel (the
+  // modeless window just closes). Changed: `write` puts the values into the
+  // order, and the dialog ends with OK for the caller to submit it; the
+  // modeless window instead sends a copy of its order so written as a change
+  // and closes, after which the frame may be gone, or, when the server
+  // refuses, says so and stays open.
+  void EndSubmission(bool changed, const std::function<void(TCustomClientOrder&)>& write = {});
+  // The order the change is based on has changed since it was shown (the
+  // host updated it): the dialog shows it again instead of sending stale values.
+  bool OrderChangedSinceShown();
+  void ShowCurrentOrderAgain();
 
  private:
   void BuildLayout();
@@ -250,10 +265,6 @@ class TChangeOrderFrame : public TDialogFrame {
     double Quantity = 0, Price = 0, Stop = 0;
   };
   bool ReadSubmitValues(const TCustomClientOrder& order, TSubmitValues& values);
-  // The order the change is based on has changed since it was shown (the
-  // host updated it): the dialog shows it again instead of sending stale values.
-  bool OrderChangedSinceShown();
-  void ShowCurrentOrderAgain();
   std::string NewInstruction(const std::string& instruction) const;
   // The fee group's figures follow the order as shown; an edit of quantity or
   // price makes them out of date until they are calculated again.
@@ -315,6 +326,9 @@ std::vector<std::pair<std::string, TChangeOrderFrameFactory>> ChangeOrderEntryCl
 // Empties the registry: only the module's shut-down does this, so that a
 // second load starts clean.
 void ClearChangeOrderEntryClasses();
+
+// Modes that only show the order: cancel, activate, inactivate, generic.
+bool IsReadOnlyMode(TOrderOperatorMode mode);
 
 // The quantity of a work parent still free for working.
 double GetWorkParentOrderAvailableQty(TCustomOrder* order);

@@ -172,18 +172,8 @@ void TChangeOrderFrame::SubmitChange() {
   TSubmitValues values;
   if (!ReadSubmitValues(*order, values)) return;
   std::string account;
-  if (FOrderOperatorMode == TOrderOperatorMode::oomBookOddLot) {
-    account = edtAcct->Hint();
-    auto* boxes = TCustomMessageBoxCtrl::GetInstance();
-    if (account.empty()) {
-      boxes->ShowErrorCode("DC10013001");
-      return;
-    }
-    if (!TCustomAccountAdapter::GetInstance()->IsValidAccount(account)) {
-      boxes->ShowErrorCode("DC10013002");
-      return;
-    }
-  }
+  if (FOrderOperatorMode == TOrderOperatorMode::oomBookOddLot && !PickedOddLotAccount(account))
+    return;
   // A greyed time to send (the order already works at the market) is not the
   // user's to change: it is neither checked nor rewritten. Nor is an
   // unreadable one the user left alone.
@@ -213,47 +203,58 @@ void TChangeOrderFrame::SubmitChange() {
       num::SameValue(values.Price, order->Price()) &&
       num::SameValue(values.Stop, order->StopPrice()) && newExpire == oldExpire &&
       instr == oldInstr) {
-    // Nothing to send.
-    if (IsModelessChange()) {
-      DropWorkingCopy();
-      HostForm()->Close();
-    } else {
-      EndDialog(ui::mrCancel);
-    }
+    EndSubmission(false);  // nothing to send
     return;
   }
 
-  // The modeless window sends a copy of its working order: a refused change
-  // leaves the working order as shown, so the dealer can correct it.
-  std::unique_ptr<TCustomClientOrder> outgoing;
-  TCustomClientOrder* target = order;
-  if (IsModelessChange()) {
-    outgoing = TCustomOrderAdapter::GetInstance()->NewOrder();
-    outgoing->AssignFrom(*order);
-    target = outgoing.get();
-  }
   // Only what differs is written, so the order's update text names only the
   // changes.
-  if (FOrderOperatorMode == TOrderOperatorMode::oomBookOddLot) target->SetAccount(account);
-  if (newExpire != oldExpire) target->SetExpireDate(newExpire);
-  if (!gtdRecord.empty() && gtdRecord != target->GTDRecord()) target->SetGTDRecord(gtdRecord);
-  if (values.Quantity != target->Quantity()) target->SetQuantity(values.Quantity);
-  if (values.Price != target->Price()) target->SetPrice(values.Price);
-  if (values.Stop != target->StopPrice()) target->SetStopPrice(values.Stop);
-  if (instr != oldInstr) target->SetFieldText(OrderField::Instruction, instr);
+  EndSubmission(true, [&](TCustomClientOrder& target) {
+    if (FOrderOperatorMode == TOrderOperatorMode::oomBookOddLot) target.SetAccount(account);
+    if (newExpire != oldExpire) target.SetExpireDate(newExpire);
+    if (!gtdRecord.empty() && gtdRecord != target.GTDRecord()) target.SetGTDRecord(gtdRecord);
+    if (values.Quantity != target.Quantity()) target.SetQuantity(values.Quantity);
+    if (values.Price != target.Price()) target.SetPrice(values.Price);
+    if (values.Stop != target.StopPrice()) target.SetStopPrice(values.Stop);
+    if (instr != oldInstr) target.SetFieldText(OrderField::Instruction, instr);
+  });
+}
 
-  if (!outgoing) {
-    EndDialog(ui::mrOk);
+bool TChangeOrderFrame::PickedOddLotAccount(std::string& account) const {
+  account = edtAcct->Hint();
+  auto* boxes = TCustomMessageBoxCtrl::GetInstance();
+  if (account.empty()) {
+    boxes->ShowErrorCode("DC10013001");
+    return false;
+  }
+  if (!TCustomAccountAdapter::GetInstance()->IsValidAccount(account)) {
+    boxes->ShowErrorCode("DC10013002");
+    return false;
+  }
+  return true;
+}
+
+void TChangeOrderFrame::EndSubmission(bool changed,
+                                      const std::function<void(TCustomClientOrder&)>& write) {
+  if (!IsModelessChange()) {
+    if (changed && write) write(*FMyOrder);
+    EndDialog(changed ? ui::mrOk : ui::mrCancel);
     return;
   }
-  if (!TCustomOrderActionManager::GetInstance()->DoOrderAction(nullptr, target, OrderAction::Change,
-                                                               true)) {
-    std::string refusal = ResText("Res_ChangeRefused");
-    if (!target->ErrorText().empty()) refusal += " " + target->ErrorText();
-    TCustomMessageBoxCtrl::GetInstance()->ShowMessage(refusal);
-    return;
+  if (changed) {
+    // The modeless window sends a copy of its working order: a refused
+    // change leaves the working order as shown, so the dealer can correct it.
+    std::unique_ptr<TCustomClientOrder> outgoing = TCustomOrderAdapter::GetInstance()->NewOrder();
+    outgoing->AssignFrom(*FMyOrder);
+    if (write) write(*outgoing);
+    if (!TCustomOrderActionManager::GetInstance()->DoOrderAction(nullptr, outgoing.get(),
+                                                                 OrderAction::Change, true)) {
+      std::string refusal = ResText("Res_ChangeRefused");
+      if (!outgoing->ErrorText().empty()) refusal += " " + outgoing->ErrorText();
+      TCustomMessageBoxCtrl::GetInstance()->ShowMessage(refusal);
+      return;
+    }
   }
-  outgoing.reset();
   DropWorkingCopy();
   HostForm()->Close();  // may destroy the frame: nothing may follow
 }

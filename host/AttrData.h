@@ -38,5 +38,10 @@ inline constexpr int InterestPeriodEnd = 540;
 inline constexpr int SpreadTableID = 73;
 inline constexpr int PriceMultiplier = 1504;
 inline constexpr int FundFlag = 1508;
+inline constexpr int MinimumParValue = 3401;
+inline constexpr int ParValueStep = 3402;
+inline constexpr int CouponRate = 3403;
+inline constexpr int InterestPeriodStart = 3404;
+inline constexpr int InterestDayBasis = 3405;
 inline constexpr int TransactionFeeMode = 3605;
 }  // namespace SymbolField

@@ -1,14 +1,18 @@
+#include "confirm/ChangeBondOrderFrame.h"
+#include "confirm/ChangeFundOrderFrame.h"
 #include "confirm/ChangeOrderFrame.h"
 #include "host/PluginAbi.h"
 #include "shell/ChangeOrderView.h"
 
 namespace {
 
-// Units in start-up order. The fund and bond change frames start after the
-// view unit once they are part of the package.
+// Units in start-up order: the fund and bond change frames start after the
+// view unit.
 const char* const Units[] = {
     "confirm.ChangeOrderFrame",
     "shell.ChangeOrderView",
+    "confirm.ChangeFundOrderFrame",
+    "confirm.ChangeBondOrderFrame",
 };
 // The SDK (host services, toolkit, class registry) the plug-in runs on.
 const char* const Requires[] = {"orderdesk_sdk"};
@@ -30,8 +34,9 @@ ORDERDESK_PLUGIN_ENTRY void Initialize() {
   // Dialog units: none has a start-up of its own yet.
   // View unit.
   RegisterChangeOrderViewClass();
-  // Fund and bond change-frame units: they register their frames here once
-  // they are part of the package.
+  // Fund and bond change-frame units.
+  RegisterChangeOrderEntryClass<TChangeFundOrderFrame>();
+  RegisterChangeOrderEntryClass<TChangeBondOrderFrame>();
 }
 
 ORDERDESK_PLUGIN_ENTRY void Finalize() {

@@ -10,6 +10,7 @@
 #include "platform/DateTime.h"
 #include "platform/Export.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/Label.h"
 
 namespace ui {
 
@@ -108,6 +109,8 @@ class ORDERDESK_API TSpinEdit : public TControl {
   const std::string& DisplayFormat() const;
   bool ReadOnly() const;
   void SetReadOnly(bool readOnly);
+  // Where the text sits in the box (amounts read best right-aligned).
+  void SetAlignment(TAlign align);
 
   // The text shown (the value in the display format; empty when empty).
   std::string Text() const;

@@ -277,6 +277,26 @@ void TLayoutControl::MoveItem(TLayoutItem* item, TLayoutGroup* group, int index)
   }
 }
 
+void TLayoutControl::MoveGroupAfter(TLayoutGroup* group, TLayoutGroup* sibling) {
+  if (!group || !sibling || group == sibling || !group->FParent || !sibling->FParent) return;
+  TLayoutGroup::Impl& from = *group->FParent->FImpl;
+  auto it = std::find_if(from.Children.begin(), from.Children.end(),
+                         [group](const auto& c) { return c.Group == group; });
+  if (it != from.Children.end()) from.Children.erase(it);
+  from.Body->removeWidget(group->FImpl->Frame);
+  TLayoutGroup* parent = sibling->FParent;
+  TLayoutGroup::Impl& to = *parent->FImpl;
+  auto at = std::find_if(to.Children.begin(), to.Children.end(),
+                         [sibling](const auto& c) { return c.Group == sibling; });
+  const int index = int(at - to.Children.begin()) + 1;
+  to.Children.insert(to.Children.begin() + index, {nullptr, group});
+  group->FImpl->Frame->setParent(to.Frame);
+  to.Fit(group->FImpl->Frame);
+  to.Body->insertWidget(index, group->FImpl->Frame);
+  group->FImpl->Frame->setVisible(group->FImpl->Visible);
+  group->FParent = parent;
+}
+
 TLayoutItem* TLayoutControl::FindItem(const std::string& name) const {
   for (const auto& item : FImpl->Items)
     if (item->Name() == name) return item.get();

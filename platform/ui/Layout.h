@@ -86,6 +86,9 @@ class ORDERDESK_API TLayoutControl : public TControl {
                        const std::string& caption = {});
   // Moves an item to a place (index) in a group.
   void MoveItem(TLayoutItem* item, TLayoutGroup* group, int index);
+  // Moves a group right behind another group (in that group's parent): a
+  // derived dialog puts its own rows into the place they belong.
+  void MoveGroupAfter(TLayoutGroup* group, TLayoutGroup* sibling);
   TLayoutItem* FindItem(const std::string& name) const;
   TLayoutGroup* FindGroup(const std::string& name) const;
   // Every item in layout order (depth first, top to bottom, left to right).

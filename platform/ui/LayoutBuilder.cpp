@@ -8,6 +8,16 @@ TLayoutBuilder::TLayoutBuilder(TFrame& frame, TLayoutControl*& lc, const std::st
   FLayout = lc;
 }
 
+TLayoutBuilder::TLayoutBuilder(TFrame& frame, TLayoutControl& layout)
+    : FFrame(frame), FLayout(&layout) {}
+
+TLayoutGroup* TLayoutBuilder::GroupAfter(TLayoutGroup*& member, const std::string& name,
+                                         TLayoutGroup* sibling, TLayoutDirection dir) {
+  member = Group(name, sibling ? sibling->Parent() : Root(), dir);
+  FLayout->MoveGroupAfter(member, sibling);
+  return member;
+}
+
 TLayoutGroup* TLayoutBuilder::Group(TLayoutGroup*& member, const std::string& name,
                                     TLayoutGroup* parent, TLayoutDirection dir) {
   member = Group(name, parent, dir);

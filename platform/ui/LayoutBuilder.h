@@ -23,6 +23,9 @@ class ORDERDESK_API TLayoutBuilder {
  public:
   // Makes the layout control (named `name`) and binds it to `lc`.
   TLayoutBuilder(TFrame& frame, TLayoutControl*& lc, const std::string& name = "lcMain");
+  // Adds to the layout control a base dialog built: a derived dialog's own
+  // rows.
+  TLayoutBuilder(TFrame& frame, TLayoutControl& layout);
 
   TLayoutControl& Layout() const { return *FLayout; }
   TLayoutGroup* Root() const { return FLayout->Root(); }
@@ -32,6 +35,9 @@ class ORDERDESK_API TLayoutBuilder {
                       TLayoutDirection dir = TLayoutDirection::Vertical);
   TLayoutGroup* Group(const std::string& name, TLayoutGroup* parent,
                       TLayoutDirection dir = TLayoutDirection::Vertical);
+  // A group placed right behind `sibling`, in the sibling's parent.
+  TLayoutGroup* GroupAfter(TLayoutGroup*& member, const std::string& name, TLayoutGroup* sibling,
+                           TLayoutDirection dir = TLayoutDirection::Vertical);
 
   // A control made by the frame and placed as a captioned item of `group`.
   template <class T, class... Args>

@@ -221,6 +221,10 @@ void TSpinEdit::SetValueType(TSpinValueType type) {
   UpdateValidator(*L(this));
 }
 
+void TSpinEdit::SetAlignment(TAlign align) {
+  L(this)->setAlignment(detail::ToQt(align));
+}
+
 void TSpinEdit::SetDisplayFormat(const std::string& pattern) {
   TSpinLine& w = *L(this);
   w.Format = pattern;

@@ -26,9 +26,12 @@ TEST_F(PluginTest, PackageTableNamesThePackageAndItsUnits) {
   const TPackageInfoTable* table = &plugin.PackageInfo();
   EXPECT_STREQ(table->Name, "orderdesk");
   EXPECT_STRNE(table->Version, "");
-  ASSERT_EQ(table->UnitCount, 2);
+  // The fund and bond frames start after the view unit.
+  ASSERT_EQ(table->UnitCount, 4);
   EXPECT_STREQ(table->Units[0], "confirm.ChangeOrderFrame");
   EXPECT_STREQ(table->Units[1], "shell.ChangeOrderView");
+  EXPECT_STREQ(table->Units[2], "confirm.ChangeFundOrderFrame");
+  EXPECT_STREQ(table->Units[3], "confirm.ChangeBondOrderFrame");
   ASSERT_EQ(table->RequiresCount, 1);
   EXPECT_STREQ(table->Requires[0], "orderdesk_sdk");
 }
