@@ -220,7 +220,11 @@ void ApplyHostData(const json& value, hostsim::THost& sim) {
               "server",        "shortcuts",     "query_rows", "reasons",        "query_deferred",
               "trader_maps"});
   if (host.Has("now")) sim.SetNow(ParseDateTime(host.Text("now"), host.Where("now")));
-  if (host.Has("ticks")) sim.SetTicks(static_cast<std::uint64_t>(host.Float("ticks")));
+  if (host.Has("ticks")) {
+    const long long ticks = AsInteger(host.Required("ticks"), host.Where("ticks"));
+    if (ticks < 0) throw TScenarioError(host.Where("ticks") + ": must not be negative");
+    sim.SetTicks(static_cast<std::uint64_t>(ticks));
+  }
   if (host.Has("language"))
     sim.SetLanguage(LanguageId(host.Text("language"), host.Where("language")));
   if (host.Has("station")) sim.Config.SetStationID(host.Text("station"));

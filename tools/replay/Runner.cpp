@@ -52,9 +52,10 @@ bool TRunner::Run() {
   return true;
 }
 
-void TRunner::Fail(const TStep& step, const std::string& what) {
+void TRunner::Fail(const TStep& step, const std::string& what, bool module) {
   if (FFailed) return;
   FFailed = true;
+  FModuleFailed = module;
   FError = step.Name() + ": " + what;
 }
 
@@ -67,7 +68,11 @@ void TRunner::Play(const TStep& step) {
   } catch (const TScenarioError& error) {
     Fail(step, error.what());
   } catch (const std::exception& error) {
-    Fail(step, std::string("unexpected error: ") + error.what());
+    // Anything else came out of the module (or the host services it
+    // called): the scenario is not at fault.
+    Fail(step, std::string("the module threw: ") + error.what(), true);
+  } catch (...) {
+    Fail(step, "the module threw an exception that is no std::exception", true);
   }
   FTranscript.FlushEffects();
   SyncDialogs();

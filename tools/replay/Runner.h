@@ -33,15 +33,18 @@ class TRunner {
   TRunner(const TRunner&) = delete;
   TRunner& operator=(const TRunner&) = delete;
 
-  // False when a step failed; Error() names the step and what was wrong.
+  // False when a step failed; Error() names the step and what was wrong, and
+  // ModuleFailed() tells a failure of the module (it threw) from a wrong
+  // scenario.
   bool Run();
   const std::string& Error() const { return FError; }
+  bool ModuleFailed() const { return FModuleFailed; }
 
  private:
   int DriveModal(ui::TForm& form);
   void Play(const TStep& step);
   void Perform(const TStep& step);
-  void Fail(const TStep& step, const std::string& what);
+  void Fail(const TStep& step, const std::string& what, bool module = false);
 
   // Dialogs: announced when they appear, reported when they go.
   void SyncDialogs();
@@ -65,6 +68,7 @@ class TRunner {
   TShots* FShots;
   std::size_t FNext = 0;
   bool FFailed = false;
+  bool FModuleFailed = false;
   std::string FError;
   std::map<std::int64_t, std::string> FShowing;  // form identity -> caption as shown
   // Orders and records that events and listeners were given: their senders

@@ -1,5 +1,6 @@
 #include "tools/replay/Steps.h"
 
+#include <cstdio>
 #include <vector>
 
 #include "host/Channel.h"
@@ -69,6 +70,22 @@ std::string Required(const TReader& reader, const char* field) {
   return text;
 }
 
+// What a "type" step types: printable characters only. A control character
+// (U+0000 to U+001F, U+007F) has no key that types it; a person cannot enter
+// it into an editor.
+std::string TypedText(const TReader& reader, const std::string& kind) {
+  const std::string text = AsText(reader.Required("text"), reader.Where("text"));
+  for (const char ch : text) {
+    const auto code = static_cast<unsigned char>(ch);
+    if (code >= 0x20 && code != 0x7F) continue;
+    char name[8];
+    std::snprintf(name, sizeof name, "U+%04X", code);
+    throw TScenarioError(reader.Where() + " (" + kind + ").text: the control character " + name +
+                         " cannot be typed");
+  }
+  return text;
+}
+
 TStep ReadStep(const json& value, int number) {
   TStep step;
   step.Number = number;
@@ -92,7 +109,7 @@ TStep ReadStep(const json& value, int number) {
     step.Accepted = reader.Bool("accepted");
   } else if (what == "type") {
     step.Control = Required(reader, "control");
-    step.Text = AsText(reader.Required("text"), reader.Where("text"));
+    step.Text = TypedText(reader, what);
   } else if (what == "tick") {
     step.Control = Required(reader, "control");
     if (reader.Has("checked")) step.Checked = reader.Bool("checked");
