@@ -1,14 +1,27 @@
 #include "hostsim/Host.h"
 
+#include <cstdio>
+
+#include "platform/ui/Form.h"
+
 namespace hostsim {
 
 THost::THost() {
   Install(true);
   clk::SetNowSource([this] { return FNow; });
   clk::SetTickSource([this] { return FTicks; });
+  for (TCallRecorder* service : std::initializer_list<TCallRecorder*>{&Orders, &Market, &Editors})
+    service->RecordCallsIn(&Log);
+  ui::TForm::SetScaleObserver([this](const ui::TForm& form, int ppi, int fromPPI) {
+    char factor[32];
+    std::snprintf(factor, sizeof factor, "%g", fromPPI > 0 ? double(ppi) / fromPPI : 0.0);
+    Log.AddHostCall("ScaleForPPI", form.Name() + ": " + std::to_string(ppi) + " ppi (from " +
+                                       std::to_string(fromPPI) + ", x" + factor + ")");
+  });
 }
 
 THost::~THost() {
+  ui::TForm::SetScaleObserver({});
   clk::SetNowSource({});
   clk::SetTickSource({});
   Install(false);
@@ -42,6 +55,7 @@ void THost::Install(bool on) {
   HOSTSIM_INSTALL(TCustomShortcutManager, Shortcuts)
   HOSTSIM_INSTALL(TIImageResourceList, Images)
   HOSTSIM_INSTALL(TEditorManager, Editors)
+  HOSTSIM_INSTALL(TCustomViewHost, Views)
 #undef HOSTSIM_INSTALL
 }
 

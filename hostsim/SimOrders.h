@@ -19,7 +19,7 @@ enum class TOrderText { Type, TIF, Status, Side, Currency, Remark, PromptRemark 
 
 // The order store: live orders (owned here), their display texts, and the
 // order, rejected-request and calculation listeners.
-class TSimOrderStore : public TCustomOrderAdapter {
+class TSimOrderStore : public TCustomOrderAdapter, public TCallRecorder {
  public:
   // World. A live order with this number; the store owns it.
   TCustomClientOrder& AddOrder(const std::string& orderNo);
@@ -56,17 +56,29 @@ class TSimOrderStore : public TCustomOrderAdapter {
   std::string GetPromptRemark(const TCustomOrder& order) override;
 
   void AddOrderListener(THostNotify callback, THostOwner owner) override {
+    RecordCall("AddOrderListener");
     FOrderListeners.Add(std::move(callback), owner);
   }
-  void RemoveOrderListener(THostOwner owner) override { FOrderListeners.Remove(owner); }
+  void RemoveOrderListener(THostOwner owner) override {
+    RecordCall("RemoveOrderListener");
+    FOrderListeners.Remove(owner);
+  }
   void AddErrorOrderListener(THostNotify callback, THostOwner owner) override {
+    RecordCall("AddErrorOrderListener");
     FErrorListeners.Add(std::move(callback), owner);
   }
-  void RemoveErrorOrderListener(THostOwner owner) override { FErrorListeners.Remove(owner); }
+  void RemoveErrorOrderListener(THostOwner owner) override {
+    RecordCall("RemoveErrorOrderListener");
+    FErrorListeners.Remove(owner);
+  }
   void AddCalculateListener(THostNotify callback, THostOwner owner) override {
+    RecordCall("AddCalculateListener");
     FCalculateListeners.Add(std::move(callback), owner);
   }
-  void RemoveCalculateListener(THostOwner owner) override { FCalculateListeners.Remove(owner); }
+  void RemoveCalculateListener(THostOwner owner) override {
+    RecordCall("RemoveCalculateListener");
+    FCalculateListeners.Remove(owner);
+  }
 
  private:
   bool Override(const TCustomOrder& order, TOrderText which, std::string& text) const;

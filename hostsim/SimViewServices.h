@@ -7,6 +7,8 @@
 #include "host/ImageResource.h"
 #include "host/LookAndFeel.h"
 #include "host/Shortcut.h"
+#include "host/ViewHost.h"
+#include "hostsim/EffectLog.h"
 
 namespace hostsim {
 
@@ -33,6 +35,18 @@ class TSimShortcuts : public TCustomShortcutManager {
 
  private:
   std::map<int, std::vector<TCustomViewShortcut>> FShortcuts;
+};
+
+// The host's side of the view's base-class calls, recorded as host calls.
+class TSimViewHost : public TCustomViewHost {
+ public:
+  explicit TSimViewHost(TEffectLog& log) : FLog(log) {}
+  void ViewAdded(const std::string& viewName, const std::string& frameName) override;
+  void ShortcutsInitialized(const std::string& viewName) override;
+  void ShortcutAdded(const std::string& viewName, const std::string& name, int actionID) override;
+
+ private:
+  TEffectLog& FLog;
 };
 
 // The shared image list: image 0 is the account lookup picture.

@@ -189,7 +189,14 @@ INSTANTIATE_TEST_SUITE_P(
         TBadCase{"duplicate_key", {"step 2.order", "the key \"Price\" is given twice"}, false},
         TBadCase{
             "out_of_range", {"step 2.order.Side", "18446744073709551615 is out of range"}, false},
-        TBadCase{"out_of_range_int", {"step 1.action", "4294967298 is out of range"}, false}),
+        TBadCase{"out_of_range_int", {"step 1.action", "4294967298 is out of range"}, false},
+        // Dialogs named by their language-independent name and window number.
+        TBadCase{"no_such_window",
+                 {"step 2 (click)", "there is no window 2 of \"ChangeOrderFrame\" (1 open)"},
+                 true},
+        TBadCase{"behind_modal",
+                 {"step 3 (inspect)", "is behind the modal dialog \"Order Confirmation\""},
+                 true}),
     [](const auto& info) { return std::string(info.param.File); });
 
 TEST(ReplayErrors, AnErrorInsideADialogCancelsItAndStopsTheScript) {
@@ -309,7 +316,7 @@ TEST(ReplayShots, SavesEachDialogAsShownWithoutChangingTheTranscript) {
   }
   std::sort(files.begin(), files.end());
   // Two windows as shown, then the Chinese one printed after the language
-  // switch (its caption has no Latin letters).
-  EXPECT_EQ(files, (std::vector<std::string>{"01-Change_Order_Confirmation.png",
-                                             "02-Change_Order_Confirmation.png", "03-dialog.png"}));
+  // switch: named by the dialog, the same in every language.
+  EXPECT_EQ(files, (std::vector<std::string>{"01-ChangeOrderFrame.png", "02-ChangeOrderFrame.png",
+                                             "03-ChangeOrderFrame.png"}));
 }

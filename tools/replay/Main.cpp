@@ -117,6 +117,13 @@ int Play(const TOptions& options, char** argv) {
   }
 
   replay::TTranscript transcript(std::cout, host->Log);
+  replay::TTranscript::TObserve observe;
+  for (const std::string& what : scenario.Observe) {
+    observe.HostCalls = observe.HostCalls || what == "host_calls";
+    observe.Focus = observe.Focus || what == "focus";
+    observe.Windows = observe.Windows || what == "windows";
+  }
+  transcript.SetObserve(observe);
   if (!scenario.Description.empty()) transcript.Line("# " + scenario.Description);
   transcript.Line("View " + view->GetName() + " created");
   bool played = false;

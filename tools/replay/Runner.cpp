@@ -5,12 +5,20 @@
 #include "host/Channel.h"
 #include "host/TakeActionRecord.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Frame.h"
 #include "platform/ui/Robot.h"
 #include "tools/replay/HostData.h"
 
 namespace replay {
 
 namespace {
+
+// A dialog answers to its caption (what the user reads), its form's name or
+// its frame's name (what stays the same in every language).
+bool NamedAs(const ui::TForm& form, const std::string& name) {
+  return form.Caption() == name || form.Name() == name ||
+         (form.Frame() && form.Frame()->Name() == name);
+}
 
 std::string ResultName(int result) {
   switch (result) {
@@ -76,6 +84,48 @@ void TRunner::Play(const TStep& step) {
   }
   FTranscript.FlushEffects();
   SyncDialogs();
+  ReportFocus();
+}
+
+namespace {
+
+std::string FocusNow() {
+  ui::TForm* form = ui::TForm::ActiveForm();
+  if (!form) return "(no dialog)";
+  const ui::TControl* control = form->FocusedControl();
+  return (control ? control->Name() : std::string("(none)")) + " in \"" + form->Caption() + "\"";
+}
+
+}  // namespace
+
+void TRunner::ReportFocus() {
+  if (!FTranscript.Observe().Focus) return;
+  const std::string focus = FocusNow();
+  if (focus == FLastFocus) return;
+  FLastFocus = focus;
+  FTranscript.Line("Focus: " + focus);
+}
+
+std::string TRunner::FormNo(const ui::TForm& form) {
+  auto [it, added] = FFormNumbers.emplace(form.Identity(), int(FFormNumbers.size()) + 1);
+  (void)added;
+  return "form #" + std::to_string(it->second);
+}
+
+void TRunner::ListWindows() {
+  const std::vector<ui::TForm*> forms = ui::TForm::OpenForms();
+  FTranscript.Line("Windows (the one in front last): " + std::to_string(forms.size()));
+  const ui::TForm* active = ui::TForm::ActiveForm();
+  for (ui::TForm* form : forms) {
+    const ui::TControl* focus = form->FocusedControl();
+    std::string line = "  \"" + form->Caption() + "\" " + form->Name() +
+                       (form->Frame() ? "/" + form->Frame()->Name() : std::string()) + " " +
+                       FormNo(*form) + (form->IsModal() ? ", modal" : ", modeless");
+    if (form->StayOnTop()) line += ", stay-on-top";
+    if (form == active) line += ", active";
+    line += ", focus " + (focus ? focus->Name() : std::string("(none)"));
+    FTranscript.Line(line);
+  }
 }
 
 int TRunner::DriveModal(ui::TForm& form) {
@@ -124,18 +174,34 @@ void TRunner::SyncDialogs() {
 
 void TRunner::Announce(ui::TForm& form, const char* how) {
   FShowing[form.Identity()] = form.Caption();
-  FTranscript.Dialog(form, how);
+  FTranscript.Dialog(form, how, FormNo(form));
+  // The dialog's block names its focus already.
+  if (&form == ui::TForm::ActiveForm()) FLastFocus = FocusNow();
   if (FShots) FShots->Save(form);
 }
 
 ui::TForm& TRunner::DialogFor(const TStep& step) const {
-  ui::TForm* form = ui::TForm::ActiveForm();
-  if (!form)
+  ui::TForm* active = ui::TForm::ActiveForm();
+  if (!active)
     throw TScenarioError(step.Dialog.empty() ? "no dialog is up"
                                              : "the dialog \"" + step.Dialog + "\" is not up");
-  if (!step.Dialog.empty() && form->Caption() != step.Dialog)
+  if (step.Dialog.empty()) return *active;
+  // Several windows may share a name (modeless change windows): "window"
+  // picks the n-th in the order they opened; without it, the most recent.
+  std::vector<ui::TForm*> named;
+  for (ui::TForm* form : ui::TForm::OpenForms())
+    if (NamedAs(*form, step.Dialog)) named.push_back(form);
+  if (named.empty())
     throw TScenarioError("the dialog \"" + step.Dialog + "\" is not up (the dialog up is \"" +
-                         form->Caption() + "\")");
+                         active->Caption() + "\")");
+  if (step.Window > static_cast<int>(named.size()))
+    throw TScenarioError("there is no window " + std::to_string(step.Window) + " of \"" +
+                         step.Dialog + "\" (" + std::to_string(named.size()) + " open)");
+  ui::TForm* form = step.Window ? named[step.Window - 1] : named.back();
+  // A modal dialog takes every input until it closes.
+  if (form != active && active->IsModal())
+    throw TScenarioError("the dialog \"" + step.Dialog + "\" is behind the modal dialog \"" +
+                         active->Caption() + "\"");
   return *form;
 }
 
@@ -172,8 +238,27 @@ void TRunner::Perform(const TStep& step) {
     DialogFor(step).Close();
   } else if (what == "print") {
     ui::TForm& form = DialogFor(step);
-    FTranscript.Dialog(form, "now");
+    FTranscript.Dialog(form, "now", FormNo(form));
     if (FShots) FShots->Save(form);
+  } else if (what == "inspect") {
+    ui::TForm& form = DialogFor(step);
+    const ui::TFrame* frame = form.Frame();
+    const ui::TControl* control = frame ? frame->FindControl(step.Control) : nullptr;
+    if (!control)
+      throw TScenarioError("the dialog \"" + form.Caption() + "\" has no control \"" +
+                           step.Control + "\"");
+    FTranscript.Inspect(form, *control);
+  } else if (what == "windows") {
+    ListWindows();
+  } else if (what == "order") {
+    if (!step.Text.empty()) {
+      const TCustomClientOrder* order = FHost.Orders.FindOrder(step.Text);
+      if (!order) throw TScenarioError("no order \"" + step.Text + "\" in the store");
+      FTranscript.Order("Order " + step.Text + " in the store:", *order);
+    } else {
+      if (!FLastEventOrder) throw TScenarioError("no event carried an order yet");
+      FTranscript.Order("The last event's order, as its sender holds it:", *FLastEventOrder);
+    }
   } else if (what == "order_update") {
     FHost.Orders.PushOrderUpdate(ResolveOrder(*step.Order));
   } else if (what == "reject") {
@@ -205,6 +290,7 @@ void TRunner::Perform(const TStep& step) {
 void TRunner::RaiseEvent(const TStep& step) {
   TOrderTakeActionRecord record;
   record.Order = step.Order ? &ResolveOrder(*step.Order) : nullptr;
+  if (record.Order) FLastEventOrder = record.Order;
   record.Action = step.Action;
   record.SourceViewID = step.Source;
   record.Caption = step.Caption;

@@ -50,6 +50,12 @@ class TRunner {
   void SyncDialogs();
   void Announce(ui::TForm& form, const char* how);
   ui::TForm& DialogFor(const TStep& step) const;
+  // "form #2": forms numbered as they first appear, so that a dialog shown
+  // again on the same form can be told from a new one.
+  std::string FormNo(const ui::TForm& form);
+  // The focus, when it is observed and moved since it was last printed.
+  void ReportFocus();
+  void ListWindows();
 
   void RaiseEvent(const TStep& step);
   void ActInDialog(const TStep& step);
@@ -71,6 +77,11 @@ class TRunner {
   bool FModuleFailed = false;
   std::string FError;
   std::map<std::int64_t, std::string> FShowing;  // form identity -> caption as shown
+  std::map<std::int64_t, int> FFormNumbers;
+  std::string FLastFocus;
+  // The order the last event carried: its sender keeps it, as the module
+  // left it.
+  const TCustomOrder* FLastEventOrder = nullptr;
   // Orders and records that events and listeners were given: their senders
   // keep them, as a host does, until the view is gone.
   std::vector<std::unique_ptr<TCustomClientOrder>> FOrders;

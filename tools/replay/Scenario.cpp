@@ -168,9 +168,14 @@ TScenario LoadScenario(const std::string& path) {
   }
   try {
     const TReader reader(root, "scenario");
-    reader.Allow({"description", "host", "steps"});
+    reader.Allow({"description", "observe", "host", "steps"});
     TScenario scenario;
     scenario.Description = reader.Text("description");
+    scenario.Observe = reader.TextList("observe");
+    for (const std::string& what : scenario.Observe)
+      if (what != "host_calls" && what != "focus" && what != "windows")
+        throw TScenarioError(reader.Where("observe") + ": unknown observation \"" + what +
+                             "\" (host_calls, focus, windows)");
     if (reader.Has("host")) scenario.Host = root.at("host");
     scenario.Steps = reader.Required("steps");
     return scenario;

@@ -18,15 +18,18 @@ struct TStepKind {
 
 const TStepKind StepKinds[] = {
     {"event", {"message", "action", "source", "caption", "option", "accepted", "order"}},
-    {"type", {"control", "text", "dialog"}},
-    {"tick", {"control", "checked", "dialog"}},
-    {"choose", {"control", "item", "dialog"}},
-    {"enter", {"control", "dialog"}},
-    {"leave", {"control", "dialog"}},
-    {"click", {"control", "dialog"}},
-    {"keys", {"keys", "control", "dialog"}},
-    {"close", {"dialog"}},
-    {"print", {"dialog"}},
+    {"type", {"control", "text", "dialog", "window"}},
+    {"tick", {"control", "checked", "dialog", "window"}},
+    {"choose", {"control", "item", "dialog", "window"}},
+    {"enter", {"control", "dialog", "window"}},
+    {"leave", {"control", "dialog", "window"}},
+    {"click", {"control", "dialog", "window"}},
+    {"keys", {"keys", "control", "dialog", "window"}},
+    {"close", {"dialog", "window"}},
+    {"print", {"dialog", "window"}},
+    {"inspect", {"control", "dialog", "window"}},
+    {"windows", {}},
+    {"order", {"ref"}},
     {"order_update", {"order"}},
     {"reject", {"fields", "state"}},
     {"calc_result", {"order", "changes"}},
@@ -98,6 +101,11 @@ TStep ReadStep(const json& value, int number) {
   AllowFields(reader, *kind);
   step.Note = reader.Text("note");
   step.Dialog = reader.Text("dialog");
+  step.Window = reader.Int("window");
+  if (step.Window < 0 || (step.Window > 0 && step.Dialog.empty()))
+    throw TScenarioError(reader.Where("window") +
+                         ": a window number counts from 1 among the dialogs of the \"dialog\" "
+                         "named");
   step.Value = value;
   const std::string& what = step.Do;
   if (what == "event") {
@@ -116,7 +124,7 @@ TStep ReadStep(const json& value, int number) {
   } else if (what == "choose") {
     step.Control = Required(reader, "control");
     step.Text = AsText(reader.Required("item"), reader.Where("item"));
-  } else if (what == "enter" || what == "leave" || what == "click") {
+  } else if (what == "enter" || what == "leave" || what == "click" || what == "inspect") {
     step.Control = Required(reader, "control");
   } else if (what == "keys") {
     step.Text = Required(reader, "keys");
@@ -145,6 +153,8 @@ TStep ReadStep(const json& value, int number) {
     step.Answer = answer == "yes" ? ID_YES : 7;
   } else if (what == "shortcut") {
     step.Action = reader.Int("action");
+  } else if (what == "order") {
+    step.Text = reader.Text("ref");
   } else if (what == "server") {
     hostsim::TEffectLog log;
     hostsim::TSimOrderServer probe(log);
@@ -184,8 +194,10 @@ std::string TStep::Describe() const {
     text += " " + Control + " \"" + Text + "\"";
   } else if (Do == "tick") {
     text += " " + Control + (Checked ? (*Checked ? " on" : " off") : "");
-  } else if (Do == "enter" || Do == "leave" || Do == "click") {
+  } else if (Do == "enter" || Do == "leave" || Do == "click" || Do == "inspect") {
     text += " " + Control;
+  } else if (Do == "order") {
+    text += Text.empty() ? " of the last event" : " " + Text;
   } else if (Do == "keys") {
     text += " " + Text + (Control.empty() ? "" : " in " + Control);
   } else if (Do == "query_rows") {
@@ -200,6 +212,8 @@ std::string TStep::Describe() const {
   } else if (Do == "shortcut") {
     text += " " + std::to_string(Action);
   }
+  if (!Dialog.empty() && Do != "event")
+    text += " in \"" + Dialog + "\"" + (Window ? " #" + std::to_string(Window) : "");
   if (!Note.empty()) text += "  # " + Note;
   return text;
 }
