@@ -13,7 +13,8 @@ namespace hostsim {
 // What the module did that a user or the server would see, in the order it
 // happened.
 enum class TEffectKind {
-  OrderAction,     // Code: action code; Order: the order as sent; Accepted: the answer
+  OrderAction,     // Code: action code; Order: the order as sent; Accepted: the answer;
+                   // Key, Text: the error code and text of a refusal that carries them
   MessageBox,      // Box: which box; Text: the text shown; Key: the error code for ErrorCode
   SettingWritten,  // Section, Key, Text: the value
   Broadcast,       // Code: message id; Record/Order: a copy of the record, if it carries one

@@ -20,6 +20,20 @@ THost::THost() {
   });
 }
 
+void THost::AdvanceClock(std::uint64_t ms) {
+  FTicks += ms;
+  const std::uint64_t dayMs = 24ULL * 3600 * 1000;
+  std::uint64_t inDay =
+      ((FNow.Time.Hour * 60ULL + FNow.Time.Minute) * 60 + FNow.Time.Second) * 1000 +
+      FNow.Time.Msec + ms;
+  FNow.Date = FNow.Date.AddDays(static_cast<int>(inDay / dayMs));
+  inDay %= dayMs;
+  FNow.Time.Msec = static_cast<int>(inDay % 1000);
+  FNow.Time.Second = static_cast<int>(inDay / 1000 % 60);
+  FNow.Time.Minute = static_cast<int>(inDay / 60000 % 60);
+  FNow.Time.Hour = static_cast<int>(inDay / 3600000);
+}
+
 THost::~THost() {
   ui::TForm::SetScaleObserver({});
   clk::SetNowSource({});

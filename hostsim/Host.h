@@ -69,6 +69,8 @@ class THost {
   const TDateTime& Now() const { return FNow; }
   void SetTicks(std::uint64_t ticks) { FTicks = ticks; }
   void AdvanceTicks(std::uint64_t ms) { FTicks += ms; }
+  // Time passes: "now" and the tick counter move on together.
+  void AdvanceClock(std::uint64_t ms);
 
   // The host's current language (LANG_ENGLISH, LANG_CHINESE).
   void SetLanguage(int language) { Language.SetLanguage(language); }

@@ -210,6 +210,16 @@ bool TSimOrderServer::DoOrderAction(void*, TCustomOrder* order, int action, bool
 
   bool accepted = FDefaultAnswer;
   if (auto it = FAnswers.find(action); it != FAnswers.end()) accepted = it->second;
+  if (auto it = FRequestAnswers.find(++FRequests); it != FRequestAnswers.end()) {
+    const TRequestAnswer& answer = it->second;
+    accepted = answer.Accepted;
+    if (!accepted && order && (answer.ErrorCode != 0 || !answer.ErrorText.empty())) {
+      order->SetErrorCode(answer.ErrorCode);
+      order->SetErrorText(answer.ErrorText);
+      FLog.At(index).Key = std::to_string(answer.ErrorCode);
+      FLog.At(index).Text = answer.ErrorText;
+    }
+  }
   if (auto it = FScripts.find(action); it != FScripts.end() && it->second && order) {
     // Copy: the script may replace itself.
     TScript script = it->second;

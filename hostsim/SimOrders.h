@@ -107,6 +107,16 @@ class TSimOrderServer : public TCustomOrderActionManager {
   explicit TSimOrderServer(TEffectLog& log) : FLog(log) {}
 
   void SetAnswer(int action, bool accepted) { FAnswers[action] = accepted; }
+  // The answer to the n-th request (from 1, counting every action sent),
+  // over the answer by action code. A refusal may carry an error code and
+  // text, written into the order the module sent, as the server reports it.
+  struct TRequestAnswer {
+    bool Accepted = true;
+    int ErrorCode = 0;
+    std::string ErrorText;
+  };
+  void SetRequestAnswer(int request, TRequestAnswer answer) { FRequestAnswers[request] = answer; }
+  int RequestCount() const { return FRequests; }
   void SetDefaultAnswer(bool accepted) { FDefaultAnswer = accepted; }
   void SetScript(int action, TScript script) { FScripts[action] = std::move(script); }
 
@@ -117,6 +127,8 @@ class TSimOrderServer : public TCustomOrderActionManager {
   bool FDefaultAnswer = true;
   std::map<int, bool> FAnswers;
   std::map<int, TScript> FScripts;
+  std::map<int, TRequestAnswer> FRequestAnswers;
+  int FRequests = 0;
 };
 
 }  // namespace hostsim

@@ -32,6 +32,7 @@ class TSimShortcuts : public TCustomShortcutManager {
  public:
   void AddShortcut(int viewID, const std::string& name, int actionID, const std::string& keys);
   void GetShortcuts(int viewID, std::vector<TCustomViewShortcut>& list) override;
+  void Clear() { FShortcuts.clear(); }
 
  private:
   std::map<int, std::vector<TCustomViewShortcut>> FShortcuts;

@@ -196,7 +196,12 @@ INSTANTIATE_TEST_SUITE_P(
                  true},
         TBadCase{"behind_modal",
                  {"step 3 (inspect)", "is behind the modal dialog \"Order Confirmation\""},
-                 true}),
+                 true},
+        // Host-side steps used wrongly.
+        TBadCase{"unknown_view_call", {"step 1.call", "unknown view call \"GetWidth\""}, false},
+        TBadCase{"clock_back", {"step 1.advance_ms", "the clock does not go back"}, false},
+        TBadCase{"no_data_with_order", {"step 1.data", "carries no record"}, false},
+        TBadCase{"view_destroyed", {"step 2 (shortcut)", "the view is destroyed"}, true}),
     [](const auto& info) { return std::string(info.param.File); });
 
 TEST(ReplayErrors, AnErrorInsideADialogCancelsItAndStopsTheScript) {

@@ -48,10 +48,16 @@ void ApplyTexts(const TReader& host, hostsim::THost& sim) {
 
 void ApplyInstruments(const TReader& host, hostsim::THost& sim) {
   ForEachObject(host, "instruments", [&](const TReader& instrument) {
-    instrument.Allow({"symbol", "fields", "state", "name", "market"});
+    instrument.Allow({"symbol", "fields", "state", "name", "market", "record"});
     const std::string symbol = AsText(instrument.Required("symbol"), instrument.Where("symbol"));
-    TCustomAttrData& record = sim.Market.AddInstrument(symbol, instrument.FieldMap("fields"));
-    if (instrument.Has("state")) record.SetRecordState(instrument.Int("state"));
+    // "record": false, an instrument the host knows no "PRCDDS" record of.
+    if (instrument.Bool("record", true)) {
+      TCustomAttrData& record = sim.Market.AddInstrument(symbol, instrument.FieldMap("fields"));
+      if (instrument.Has("state")) record.SetRecordState(instrument.Int("state"));
+    } else if (instrument.Has("fields") || instrument.Has("state")) {
+      throw TScenarioError(instrument.Where("record") +
+                           ": an instrument without a record has no \"fields\" or \"state\"");
+    }
     if (instrument.Has("name")) {
       const json& name = instrument.Value().at("name");
       if (name.is_object()) {
@@ -158,25 +164,35 @@ void ApplyOrders(const TReader& host, hostsim::THost& sim) {
   }
 }
 
-void ApplyShortcuts(const TReader& host, hostsim::THost& sim) {
-  ForEachObject(host, "shortcuts", [&](const TReader& shortcut) {
+}  // namespace
+
+void ApplyShortcutBindings(const TReader& reader, hostsim::TSimShortcuts& shortcuts) {
+  shortcuts.Clear();
+  ForEachObject(reader, "shortcuts", [&](const TReader& shortcut) {
     shortcut.Allow({"view", "name", "action", "keys"});
-    sim.Shortcuts.AddShortcut(shortcut.Int("view", 1201), shortcut.Text("name"),
-                              shortcut.Int("action"), shortcut.Text("keys"));
+    shortcuts.AddShortcut(shortcut.Int("view", 1201), shortcut.Text("name"), shortcut.Int("action"),
+                          shortcut.Text("keys"));
   });
 }
-
-}  // namespace
 
 TDateTime ParseDateTime(const std::string& text, const std::string& where) {
   TDateTime value;
   char sep1 = 0, sep2 = 0;
   int second = 0;
   char tail = 0;
-  const int n =
+  int n =
       std::sscanf(text.c_str(), "%d%c%d%c%d %d:%d:%d%c", &value.Date.Year, &sep1, &value.Date.Month,
                   &sep2, &value.Date.Day, &value.Time.Hour, &value.Time.Minute, &second, &tail);
   value.Time.Second = n >= 8 ? second : 0;
+  // Milliseconds after the seconds: "10:00:00.250", always three digits.
+  if (n == 9 && tail == '.') {
+    const std::size_t dot = text.rfind('.');
+    const std::string ms = text.substr(dot + 1);
+    if (ms.size() == 3 && ms.find_first_not_of("0123456789") == std::string::npos) {
+      value.Time.Msec = std::stoi(ms);
+      n = 8;
+    }
+  }
   const bool separators = (sep1 == '-' || sep1 == '/') && sep2 == sep1;
   if ((n != 7 && n != 8) || !separators || !value.Date.IsValid() || value.Time.Hour < 0 ||
       value.Time.Hour > 23 || value.Time.Minute < 0 || value.Time.Minute > 59 ||
@@ -192,6 +208,25 @@ void ApplyServerAnswers(const TReader& reader, hostsim::TSimOrderServer& server)
     const TReader answers(reader.Value().at("answers"), reader.Where("answers"));
     for (const auto& [code, answer] : answers.Value().items())
       server.SetAnswer(AsFieldId(code, answers.Where()), AsBool(answer, answers.Where(code)));
+  }
+  if (reader.Has("requests")) {
+    const TReader requests(reader.Value().at("requests"), reader.Where("requests"));
+    for (const auto& [number, answer] : requests.Value().items()) {
+      const int request = AsFieldId(number, requests.Where());
+      if (request < 1)
+        throw TScenarioError(requests.Where() + ": requests count from 1, not \"" + number + "\"");
+      hostsim::TSimOrderServer::TRequestAnswer given;
+      if (answer.is_object()) {
+        const TReader refusal(answer, requests.Where(number));
+        refusal.Allow({"accepted", "error_code", "error_text"});
+        given.Accepted = refusal.Bool("accepted", true);
+        given.ErrorCode = refusal.Int("error_code");
+        given.ErrorText = refusal.Text("error_text");
+      } else {
+        given.Accepted = AsBool(answer, requests.Where(number));
+      }
+      server.SetRequestAnswer(request, given);
+    }
   }
 }
 
@@ -259,10 +294,10 @@ void ApplyHostData(const json& value, hostsim::THost& sim) {
   ApplyOrders(host, sim);
   if (host.Has("server")) {
     const TReader server(host.Value().at("server"), host.Where("server"));
-    server.Allow({"default", "answers"});
+    server.Allow({"default", "answers", "requests"});
     ApplyServerAnswers(server, sim.Server);
   }
-  ApplyShortcuts(host, sim);
+  ApplyShortcutBindings(host, sim.Shortcuts);
   AddQueryRows(host, "query_rows", {}, sim.Query);
   AddReasonRows(host, sim.Query);
   sim.Query.SetDeferred(host.Bool("query_deferred"));

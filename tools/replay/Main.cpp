@@ -23,6 +23,7 @@
 #include "tools/replay/Shots.h"
 #include "tools/replay/Steps.h"
 #include "tools/replay/Transcript.h"
+#include "tools/replay/ViewHolder.h"
 
 namespace {
 
@@ -102,11 +103,12 @@ int Play(const TOptions& options, char** argv) {
   }
 
   std::unique_ptr<replay::TPlugin> plugin;
-  std::unique_ptr<TIBaseView> view;
+  std::unique_ptr<replay::TViewHolder> view;
   try {
     plugin = std::make_unique<replay::TPlugin>(options.Plugin);
     plugin->Initialize();
-    view = plugin->CreateView(ViewClass);
+    view = std::make_unique<replay::TViewHolder>(*plugin, ViewClass);
+    view->Create();
   } catch (const replay::TPluginError& error) {
     std::cerr << "replay: " << error.what() << "\n";
     return ExitPlugin;
@@ -125,7 +127,7 @@ int Play(const TOptions& options, char** argv) {
   }
   transcript.SetObserve(observe);
   if (!scenario.Description.empty()) transcript.Line("# " + scenario.Description);
-  transcript.Line("View " + view->GetName() + " created");
+  transcript.Line("View " + view->View()->GetName() + " created");
   bool played = false;
   bool moduleFailed = false;
   std::string error;
@@ -136,10 +138,12 @@ int Play(const TOptions& options, char** argv) {
     moduleFailed = runner.ModuleFailed();
     // The view goes first, as when the host shuts it down; the orders the
     // runner gave it as their sender stay until after that.
+    if (view->View()) {
+      view->Destroy();
+      transcript.FlushEffects();
+      transcript.Line("View destroyed");
+    }
     view.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    transcript.FlushEffects();
-    transcript.Line("View destroyed");
   }
   // The plug-in finishes while the host it ran on still stands, and the host
   // goes before the plug-in's code is unloaded: nothing the plug-in handed to

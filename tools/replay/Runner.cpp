@@ -1,5 +1,6 @@
 #include "tools/replay/Runner.h"
 
+#include <cstdio>
 #include <set>
 
 #include "host/Channel.h"
@@ -40,7 +41,7 @@ int CancelAtOnce(ui::TForm& form) {
 
 }  // namespace
 
-TRunner::TRunner(hostsim::THost& host, TIBaseView& view, TTranscript& transcript,
+TRunner::TRunner(hostsim::THost& host, TViewHolder& view, TTranscript& transcript,
                  std::vector<TStep> steps, TShots* shots)
     : FHost(host), FView(view), FTranscript(transcript), FSteps(std::move(steps)), FShots(shots) {
   ui::TForm::SetModalDriver([this](ui::TForm& form) { return DriveModal(form); });
@@ -53,7 +54,10 @@ TRunner::~TRunner() {
 
 bool TRunner::Run() {
   FTranscript.FlushEffects();
-  while (!FFailed && FNext < FSteps.size()) Play(FSteps[FNext++]);
+  while (!FFailed && FNext < FSteps.size()) {
+    Play(FSteps[FNext++]);
+    if (FDestroyPending) DestroyView();
+  }
   if (FFailed) return false;
   for (ui::TForm* form : ui::TForm::OpenForms())
     FTranscript.Line("--- the script ended with the dialog \"" + form->Caption() + "\" open");
@@ -133,7 +137,7 @@ int TRunner::DriveModal(ui::TForm& form) {
   SyncDialogs();
   Announce(form, "modal");
   while (form.ModalResult() == ui::mrNone) {
-    if (FFailed) {
+    if (FFailed || FDestroyPending) {
       form.SetModalResult(ui::mrCancel);
       break;
     }
@@ -269,7 +273,10 @@ void TRunner::Perform(const TStep& step) {
     QueryRows(step);
   } else if (what == "language") {
     FHost.SetLanguage(step.Language);
-    FView.SetLanguage(0, step.Language);
+    const bool done = View().SetLanguage(0, step.Language);
+    FTranscript.FlushEffects();
+    SyncDialogs();
+    FTranscript.Line(std::string("SetLanguage: ") + (done ? "true" : "false"));
   } else if (what == "setting") {
     if (step.Section.empty())
       FHost.Config.SetUserSetting(step.Key, step.Text);
@@ -280,16 +287,125 @@ void TRunner::Perform(const TStep& step) {
   } else if (what == "server") {
     ApplyServerAnswers(TReader(step.Value, "step " + std::to_string(step.Number)), FHost.Server);
   } else if (what == "shortcut") {
-    const bool done = FView.ExecuteShortcutAction(step.Action);
+    const bool done = View().ExecuteShortcutAction(step.Action);
     FTranscript.FlushEffects();
     SyncDialogs();
     FTranscript.Line(std::string("Shortcut: ") + (done ? "true" : "false"));
+  } else if (what == "view") {
+    ViewCall(step);
+  } else if (what == "destroy_view" || what == "create_view" || what == "reload") {
+    Lifecycle(step);
+  } else if (what == "clock") {
+    if (step.Now) FHost.SetNow(*step.Now);
+    if (step.AdvanceMs) FHost.AdvanceClock(static_cast<std::uint64_t>(step.AdvanceMs));
+    const TDateTime now = FHost.Now();
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d.%03d", now.Date.Year,
+                  now.Date.Month, now.Date.Day, now.Time.Hour, now.Time.Minute, now.Time.Second,
+                  now.Time.Msec);
+    FTranscript.Line(std::string("Clock: ") + text);
+  } else if (what == "shortcuts") {
+    ApplyShortcutBindings(TReader(step.Value, "step " + std::to_string(step.Number)),
+                          FHost.Shortcuts);
+  }
+}
+
+TIBaseView& TRunner::View() const {
+  TIBaseView* view = FView.View();
+  if (!view) throw TScenarioError("the view is destroyed (a \"create_view\" step makes it again)");
+  return *view;
+}
+
+void TRunner::ViewCall(const TStep& step) {
+  TIBaseView& view = View();
+  const std::string& call = step.Text;
+  std::string result;
+  const auto yesNo = [](bool value) { return std::string(value ? "true" : "false"); };
+  if (call == "GetName") {
+    result = "\"" + view.GetName() + "\"";
+  } else if (call == "GetViewID") {
+    result = std::to_string(view.GetViewID());
+  } else if (call == "GetMenuLevel") {
+    result = std::to_string(view.GetMenuLevel());
+  } else if (call == "GetIsWindow") {
+    result = yesNo(view.GetIsWindow());
+  } else if (call == "GetIsVisible") {
+    result = yesNo(view.GetIsVisible());
+  } else if (call == "GetDefaultCaption") {
+    std::string caption;
+    const bool given = view.GetDefaultCaption(caption);
+    result = yesNo(given) + ", \"" + caption + "\"";
+  } else if (call == "SetLanguage") {
+    FHost.SetLanguage(step.Language);
+    result = yesNo(view.SetLanguage(0, step.Language));
+  } else if (call == "InitializeShortcut") {
+    view.InitializeShortcut();
+    result = "done";
+  } else if (call == "GetShortCutList") {
+    std::vector<TCustomViewShortcut> list;
+    result = yesNo(view.GetShortCutList(list));
+    for (const TCustomViewShortcut& shortcut : list)
+      result += ", " + shortcut.Name + " = action " + std::to_string(shortcut.ActionID) +
+                (shortcut.Shortcut.empty() ? "" : " (" + shortcut.Shortcut + ")");
+  }
+  FTranscript.FlushEffects();
+  SyncDialogs();
+  FTranscript.Line(call + ": " + result);
+}
+
+void TRunner::DestroyView() {
+  FDestroyPending = false;
+  FView.Destroy();
+  FTranscript.FlushEffects();
+  SyncDialogs();
+  FTranscript.Line("View destroyed");
+}
+
+void TRunner::Lifecycle(const TStep& step) {
+  if (step.Do == "destroy_view") {
+    View();
+    bool modal = false;
+    for (ui::TForm* form : ui::TForm::OpenForms()) modal = modal || form->IsModal();
+    if (!modal) return DestroyView();
+    // The module's code that opened the modal dialog is still running under
+    // it: the host closes the view once the dialogs are cancelled and that
+    // code has returned, never under its feet.
+    FDestroyPending = true;
+    FTranscript.Line("--- the view closes once its modal dialogs are cancelled");
+  } else if (step.Do == "create_view") {
+    if (FView.View()) throw TScenarioError("the view is there already");
+    FView.Create();
+    FTranscript.FlushEffects();
+    FTranscript.Line("View " + FView.View()->GetName() + " created");
+  } else {
+    if (FView.View())
+      throw TScenarioError("the view must be destroyed before the plug-in is reloaded");
+    FView.Reload();
+    FTranscript.FlushEffects();
+    FTranscript.Line("Plug-in finalized and initialized again");
   }
 }
 
 void TRunner::RaiseEvent(const TStep& step) {
+  if (step.NoData) {
+    // The event as a careless sender raises it: no record at all.
+    FHost.Channel.Raise(step.Message, nullptr);
+    FTranscript.FlushEffects();
+    SyncDialogs();
+    FTranscript.Line("(no record to answer in)");
+    return;
+  }
   TOrderTakeActionRecord record;
-  record.Order = step.Order ? &ResolveOrder(*step.Order) : nullptr;
+  if (step.Order && step.PlainOrder) {
+    // An order of the base kind, not a client order.
+    if (!step.Order->Ref.empty() || !step.Order->Children.empty())
+      throw TScenarioError("a plain order is written out in full (no \"ref\", no \"children\")");
+    FPlainOrders.push_back(std::make_unique<TCustomOrder>());
+    ApplyScenarioOrder(*step.Order, *FPlainOrders.back());
+    record.Order = FPlainOrders.back().get();
+  } else {
+    record.Order = step.Order ? &ResolveOrder(*step.Order) : nullptr;
+  }
   if (record.Order) FLastEventOrder = record.Order;
   record.Action = step.Action;
   record.SourceViewID = step.Source;

@@ -12,6 +12,7 @@
 #include "tools/replay/Shots.h"
 #include "tools/replay/Steps.h"
 #include "tools/replay/Transcript.h"
+#include "tools/replay/ViewHolder.h"
 
 namespace ui {
 class TForm;
@@ -27,8 +28,8 @@ namespace replay {
 // is cancelled and the run stops.
 class TRunner {
  public:
-  TRunner(hostsim::THost& host, TIBaseView& view, TTranscript& transcript, std::vector<TStep> steps,
-          TShots* shots);
+  TRunner(hostsim::THost& host, TViewHolder& view, TTranscript& transcript,
+          std::vector<TStep> steps, TShots* shots);
   ~TRunner();
   TRunner(const TRunner&) = delete;
   TRunner& operator=(const TRunner&) = delete;
@@ -62,19 +63,25 @@ class TRunner {
   void CalculationResult(const TStep& step);
   void RejectedRequest(const TStep& step);
   void QueryRows(const TStep& step);
+  void ViewCall(const TStep& step);
+  void Lifecycle(const TStep& step);
+  void DestroyView();
+  // The view, or an error when the scenario destroyed it.
+  TIBaseView& View() const;
   // The order a step names: a store order (changed by the other members
   // given) or a new one the runner keeps until the end.
   TCustomClientOrder& ResolveOrder(const TScenarioOrder& given);
   TCustomClientOrder& KeepOrder(std::unique_ptr<TCustomClientOrder> order);
 
   hostsim::THost& FHost;
-  TIBaseView& FView;
+  TViewHolder& FView;
   TTranscript& FTranscript;
   std::vector<TStep> FSteps;
   TShots* FShots;
   std::size_t FNext = 0;
   bool FFailed = false;
   bool FModuleFailed = false;
+  bool FDestroyPending = false;  // asked for inside a modal dialog
   std::string FError;
   std::map<std::int64_t, std::string> FShowing;  // form identity -> caption as shown
   std::map<std::int64_t, int> FFormNumbers;
@@ -86,6 +93,7 @@ class TRunner {
   // keep them, as a host does, until the view is gone.
   std::vector<std::unique_ptr<TCustomClientOrder>> FOrders;
   std::vector<std::unique_ptr<TCustomAttrData>> FRecords;
+  std::vector<std::unique_ptr<TCustomOrder>> FPlainOrders;
 };
 
 }  // namespace replay

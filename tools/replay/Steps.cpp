@@ -17,7 +17,8 @@ struct TStepKind {
 };
 
 const TStepKind StepKinds[] = {
-    {"event", {"message", "action", "source", "caption", "option", "accepted", "order"}},
+    {"event",
+     {"message", "action", "source", "caption", "option", "accepted", "order", "data", "plain"}},
     {"type", {"control", "text", "dialog", "window"}},
     {"tick", {"control", "checked", "dialog", "window"}},
     {"choose", {"control", "item", "dialog", "window"}},
@@ -38,7 +39,13 @@ const TStepKind StepKinds[] = {
     {"setting", {"section", "key", "value"}},
     {"answer", {"answer"}},
     {"shortcut", {"action"}},
-    {"server", {"answers", "default"}},
+    {"server", {"answers", "default", "requests"}},
+    {"view", {"call", "language"}},
+    {"destroy_view", {}},
+    {"create_view", {}},
+    {"reload", {}},
+    {"clock", {"now", "advance_ms"}},
+    {"shortcuts", {"shortcuts"}},
 };
 
 const TStepKind* FindKind(const std::string& name) {
@@ -115,6 +122,10 @@ TStep ReadStep(const json& value, int number) {
     step.Option = reader.Int("option");
     step.Caption = reader.Text("caption");
     step.Accepted = reader.Bool("accepted");
+    step.NoData = !reader.Bool("data", true);
+    step.PlainOrder = reader.Bool("plain");
+    if (step.NoData && (reader.Has("order") || reader.Has("caption") || reader.Has("action")))
+      throw TScenarioError(reader.Where("data") + ": an event without data carries no record");
   } else if (what == "type") {
     step.Control = Required(reader, "control");
     step.Text = TypedText(reader, what);
@@ -155,6 +166,35 @@ TStep ReadStep(const json& value, int number) {
     step.Action = reader.Int("action");
   } else if (what == "order") {
     step.Text = reader.Text("ref");
+  } else if (what == "view") {
+    static const char* const Calls[] = {"GetName",     "GetViewID",          "GetMenuLevel",
+                                        "GetIsWindow", "GetIsVisible",       "GetDefaultCaption",
+                                        "SetLanguage", "InitializeShortcut", "GetShortCutList"};
+    step.Text = Required(reader, "call");
+    bool known = false;
+    std::string list;
+    for (const char* call : Calls) {
+      known = known || step.Text == call;
+      list += std::string(list.empty() ? "" : ", ") + call;
+    }
+    if (!known)
+      throw TScenarioError(reader.Where("call") + ": unknown view call \"" + step.Text +
+                           "\" (known: " + list + ")");
+    if ((step.Text == "SetLanguage") != reader.Has("language"))
+      throw TScenarioError(reader.Where() + " (view): \"language\" goes with SetLanguage, only");
+    if (reader.Has("language"))
+      step.Language = LanguageId(Required(reader, "language"), reader.Where("language"));
+  } else if (what == "clock") {
+    if (!reader.Has("now") && !reader.Has("advance_ms"))
+      throw TScenarioError(reader.Where() + " (clock): give \"now\", \"advance_ms\" or both");
+    if (reader.Has("now")) step.Now = ParseDateTime(reader.Text("now"), reader.Where("now"));
+    step.AdvanceMs =
+        AsInteger(reader.Value().value("advance_ms", json(0)), reader.Where("advance_ms"));
+    if (step.AdvanceMs < 0)
+      throw TScenarioError(reader.Where("advance_ms") + ": the clock does not go back");
+  } else if (what == "shortcuts") {
+    hostsim::TSimShortcuts probe;
+    ApplyShortcutBindings(reader, probe);
   } else if (what == "server") {
     hostsim::TEffectLog log;
     hostsim::TSimOrderServer probe(log);
@@ -181,6 +221,8 @@ std::string TStep::Describe() const {
     text += " " + std::to_string(Message) + ": action " + std::to_string(Action) + ", source " +
             std::to_string(Source);
     if (Option) text += ", option " + std::to_string(Option);
+    if (NoData) text += ", no data";
+    if (PlainOrder) text += ", plain order";
     if (!Caption.empty()) text += ", caption \"" + Caption + "\"";
     if (Order) {
       auto no = Order->Members.find("OrderNo");
@@ -211,6 +253,10 @@ std::string TStep::Describe() const {
     text += Answer == ID_YES ? " yes" : " no";
   } else if (Do == "shortcut") {
     text += " " + std::to_string(Action);
+  } else if (Do == "view") {
+    text += " " + Text + (Text == "SetLanguage" ? (Language == 2 ? " zh" : " en") : "");
+  } else if (Do == "clock") {
+    if (AdvanceMs) text += " +" + std::to_string(AdvanceMs) + " ms";
   }
   if (!Dialog.empty() && Do != "event")
     text += " in \"" + Dialog + "\"" + (Window ? " #" + std::to_string(Window) : "");

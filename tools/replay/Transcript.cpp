@@ -179,7 +179,8 @@ void TTranscript::Effect(const hostsim::TEffect& effect) {
   switch (effect.Kind) {
     case hostsim::TEffectKind::OrderAction:
       Line("Order action " + std::to_string(effect.Code) + " (#" + std::to_string(++FActions) +
-           "): " + (effect.Accepted ? "accepted" : "refused"));
+           "): " + (effect.Accepted ? "accepted" : "refused") +
+           (effect.Key.empty() ? "" : ", error " + effect.Key + " " + Quoted(effect.Text)));
       if (effect.Order)
         for (const std::string& line : DescribeOrder(*effect.Order, "  ")) Line(line);
       break;
