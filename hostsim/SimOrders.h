@@ -29,8 +29,11 @@ class TSimOrderStore : public TCustomOrderAdapter, public TCallRecorder {
   TCustomClientOrder& AddChildOrder(TCustomClientOrder& parent, const std::string& childNo);
   void RemoveOrder(const std::string& orderNo);
   std::size_t OrderCount() const { return FOrders.size(); }
-  // A display text for one order (by order number) instead of the composed one.
-  void SetOrderText(const std::string& orderNo, TOrderText which, const std::string& text);
+  // A display text for one order (by order number) instead of the composed
+  // one: in the given language (LANG_ENGLISH, LANG_CHINESE) or, with 0, in
+  // every language that has no text of its own.
+  void SetOrderText(const std::string& orderNo, TOrderText which, const std::string& text,
+                    int language = 0);
 
   // The host telling its listeners: an order update, a rejected request, a
   // calculation result. The data is passed as it is (borrowed).
@@ -84,7 +87,7 @@ class TSimOrderStore : public TCustomOrderAdapter, public TCallRecorder {
   bool Override(const TCustomOrder& order, TOrderText which, std::string& text) const;
 
   std::vector<std::unique_ptr<TCustomClientOrder>> FOrders;
-  std::map<std::string, std::map<TOrderText, std::string>> FTexts;
+  std::map<std::string, std::map<TOrderText, std::map<int, std::string>>> FTexts;
   TListenerList FOrderListeners;
   TListenerList FErrorListeners;
   TListenerList FCalculateListeners;

@@ -194,6 +194,8 @@ INSTANTIATE_TEST_SUITE_P(
         TBadCase{"no_such_window",
                  {"step 2 (click)", "there is no window 2 of \"ChangeOrderFrame\" (1 open)"},
                  true},
+        TBadCase{
+            "no_window_of_order", {"step 2 (close)", "no dialog showing order O7 is up"}, true},
         TBadCase{"behind_modal",
                  {"step 3 (inspect)", "is behind the modal dialog \"Order Confirmation\""},
                  true},

@@ -34,10 +34,20 @@ void ApplyUser(const TReader& user, hostsim::THost& sim) {
 
 void ApplyTexts(const TReader& host, hostsim::THost& sim) {
   ForEachObject(host, "texts", [&](const TReader& text) {
-    text.Allow({"key", "text", "section", "language"});
+    text.Allow({"key", "text", "section", "language", "missing"});
     const std::string key = AsText(text.Required("key"), text.Where("key"));
-    const std::string value = AsText(text.Required("text"), text.Where("text"));
     const std::string section = text.Text("section", Const_ResourceStringTag);
+    // "missing": true, the host has not got the text (GetText answers with
+    // the key, as the host does).
+    if (text.Bool("missing")) {
+      if (text.Has("text"))
+        throw TScenarioError(text.Where("text") + ": a missing text has no \"text\"");
+      sim.Language.RemoveText(
+          text.Has("language") ? LanguageId(text.Text("language"), text.Where("language")) : 0,
+          section, key);
+      return;
+    }
+    const std::string value = AsText(text.Required("text"), text.Where("text"));
     if (text.Has("language"))
       sim.Language.SetText(LanguageId(text.Text("language"), text.Where("language")), section, key,
                            value);
@@ -143,8 +153,9 @@ void ApplyOrders(const TReader& host, hostsim::THost& sim) {
     if (sim.Orders.FindOrder(orderNo))
       throw TScenarioError(given.Where + ": the store already has an order \"" + orderNo + "\"");
     ApplyScenarioOrder(given, sim.Orders.AddOrder(orderNo));
-    for (const auto& [name, text] : given.DisplayTexts)
-      sim.Orders.SetOrderText(orderNo, DisplayTextKind(name), text);
+    for (const auto& [name, texts] : given.DisplayTexts)
+      for (const auto& [language, text] : texts)
+        sim.Orders.SetOrderText(orderNo, DisplayTextKind(name), text, language);
   }
   // Children name other orders of the store, in any order of the list: the
   // links are made once every order is there, as the store links a work
@@ -153,6 +164,10 @@ void ApplyOrders(const TReader& host, hostsim::THost& sim) {
     if (given.Children.empty()) continue;
     TCustomClientOrder* parent = sim.Orders.FindOrder(AsText(given.Members.at("OrderNo"), {}));
     for (const std::string& childNo : given.Children) {
+      if (childNo.empty()) {
+        parent->AddChild(nullptr);
+        continue;
+      }
       TCustomClientOrder* child = sim.Orders.FindOrder(childNo);
       if (!child)
         throw TScenarioError(given.Where + ".children: no order \"" + childNo + "\" in the store");

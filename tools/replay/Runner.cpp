@@ -7,6 +7,7 @@
 #include "host/TakeActionRecord.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Robot.h"
 #include "tools/replay/HostData.h"
 
@@ -17,8 +18,28 @@ namespace {
 // A dialog answers to its caption (what the user reads), its form's name or
 // its frame's name (what stays the same in every language).
 bool NamedAs(const ui::TForm& form, const std::string& name) {
-  return form.Caption() == name || form.Name() == name ||
+  return name.empty() || form.Caption() == name || form.Name() == name ||
          (form.Frame() && form.Frame()->Name() == name);
+}
+
+// Whether one of the dialog's labels shows the order number, alone or at the
+// end after a blank or colon ("Order No.: O1"), whatever the language.
+bool ShowsOrder(const ui::TForm& form, const std::string& orderNo) {
+  if (orderNo.empty()) return true;
+  const ui::TFrame* frame = form.Frame();
+  if (!frame) return false;
+  for (const auto& control : frame->Controls()) {
+    auto* label = dynamic_cast<const ui::TLabel*>(control.get());
+    if (!label || !label->Visible()) continue;
+    const std::string caption = label->Caption();
+    if (caption == orderNo) return true;
+    if (caption.size() > orderNo.size() &&
+        caption.compare(caption.size() - orderNo.size(), orderNo.size(), orderNo) == 0) {
+      const char before = caption[caption.size() - orderNo.size() - 1];
+      if (before == ' ' || before == ':') return true;
+    }
+  }
+  return false;
 }
 
 std::string ResultName(int result) {
@@ -189,22 +210,27 @@ ui::TForm& TRunner::DialogFor(const TStep& step) const {
   if (!active)
     throw TScenarioError(step.Dialog.empty() ? "no dialog is up"
                                              : "the dialog \"" + step.Dialog + "\" is not up");
-  if (step.Dialog.empty()) return *active;
+  if (step.Dialog.empty() && step.OrderNo.empty()) return *active;
   // Several windows may share a name (modeless change windows): "window"
-  // picks the n-th in the order they opened; without it, the most recent.
+  // picks the n-th in the order they opened, "order_no" the one showing that
+  // order; without either, the most recent.
   std::vector<ui::TForm*> named;
   for (ui::TForm* form : ui::TForm::OpenForms())
-    if (NamedAs(*form, step.Dialog)) named.push_back(form);
-  if (named.empty())
-    throw TScenarioError("the dialog \"" + step.Dialog + "\" is not up (the dialog up is \"" +
-                         active->Caption() + "\")");
+    if (NamedAs(*form, step.Dialog) && ShowsOrder(*form, step.OrderNo)) named.push_back(form);
+  if (named.empty()) {
+    const std::string up = " (the dialog up is \"" + active->Caption() + "\")";
+    if (step.OrderNo.empty())
+      throw TScenarioError("the dialog \"" + step.Dialog + "\" is not up" + up);
+    throw TScenarioError("no dialog" + (step.Dialog.empty() ? "" : " \"" + step.Dialog + "\"") +
+                         " showing order " + step.OrderNo + " is up" + up);
+  }
   if (step.Window > static_cast<int>(named.size()))
     throw TScenarioError("there is no window " + std::to_string(step.Window) + " of \"" +
                          step.Dialog + "\" (" + std::to_string(named.size()) + " open)");
   ui::TForm* form = step.Window ? named[step.Window - 1] : named.back();
   // A modal dialog takes every input until it closes.
   if (form != active && active->IsModal())
-    throw TScenarioError("the dialog \"" + step.Dialog + "\" is behind the modal dialog \"" +
+    throw TScenarioError("the dialog \"" + form->Caption() + "\" is behind the modal dialog \"" +
                          active->Caption() + "\"");
   return *form;
 }
@@ -224,6 +250,10 @@ TCustomClientOrder& TRunner::ResolveOrder(const TScenarioOrder& given) {
   }
   ApplyScenarioOrder(given, *order);
   for (const std::string& childNo : given.Children) {
+    if (childNo.empty()) {
+      order->AddChild(nullptr);
+      continue;
+    }
     TCustomClientOrder* child = FHost.Orders.FindOrder(childNo);
     if (!child) throw TScenarioError("no child order \"" + childNo + "\" in the store");
     order->AddChild(child);

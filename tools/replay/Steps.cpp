@@ -19,16 +19,16 @@ struct TStepKind {
 const TStepKind StepKinds[] = {
     {"event",
      {"message", "action", "source", "caption", "option", "accepted", "order", "data", "plain"}},
-    {"type", {"control", "text", "dialog", "window"}},
-    {"tick", {"control", "checked", "dialog", "window"}},
-    {"choose", {"control", "item", "dialog", "window"}},
-    {"enter", {"control", "dialog", "window"}},
-    {"leave", {"control", "dialog", "window"}},
-    {"click", {"control", "dialog", "window"}},
-    {"keys", {"keys", "control", "dialog", "window"}},
-    {"close", {"dialog", "window"}},
-    {"print", {"dialog", "window"}},
-    {"inspect", {"control", "dialog", "window"}},
+    {"type", {"control", "text", "dialog", "window", "order_no"}},
+    {"tick", {"control", "checked", "dialog", "window", "order_no"}},
+    {"choose", {"control", "item", "dialog", "window", "order_no"}},
+    {"enter", {"control", "dialog", "window", "order_no"}},
+    {"leave", {"control", "dialog", "window", "order_no"}},
+    {"click", {"control", "dialog", "window", "order_no"}},
+    {"keys", {"keys", "control", "dialog", "window", "order_no"}},
+    {"close", {"dialog", "window", "order_no"}},
+    {"print", {"dialog", "window", "order_no"}},
+    {"inspect", {"control", "dialog", "window", "order_no"}},
     {"windows", {}},
     {"order", {"ref"}},
     {"order_update", {"order"}},
@@ -109,6 +109,10 @@ TStep ReadStep(const json& value, int number) {
   step.Note = reader.Text("note");
   step.Dialog = reader.Text("dialog");
   step.Window = reader.Int("window");
+  step.OrderNo = reader.Text("order_no");
+  if (!step.OrderNo.empty() && step.Window)
+    throw TScenarioError(reader.Where("order_no") +
+                         ": a window by its order or by its number, not both");
   if (step.Window < 0 || (step.Window > 0 && step.Dialog.empty()))
     throw TScenarioError(reader.Where("window") +
                          ": a window number counts from 1 among the dialogs of the \"dialog\" "
@@ -260,6 +264,7 @@ std::string TStep::Describe() const {
   }
   if (!Dialog.empty() && Do != "event")
     text += " in \"" + Dialog + "\"" + (Window ? " #" + std::to_string(Window) : "");
+  if (!OrderNo.empty()) text += " of order " + OrderNo;
   if (!Note.empty()) text += "  # " + Note;
   return text;
 }

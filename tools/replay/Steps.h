@@ -35,7 +35,8 @@ struct TStep {
   std::string Text;
   std::optional<bool> Checked;
   std::string Dialog;
-  int Window = 0;  // the n-th open dialog of that name (from 1), 0: the most recent
+  int Window = 0;       // the n-th open dialog of that name (from 1), 0: the most recent
+  std::string OrderNo;  // the dialog that shows this order number
 
   // "reject", "calc_result" ("changes" over the order), "query_rows"
   std::map<int, std::string> Fields;
