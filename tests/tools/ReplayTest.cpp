@@ -203,7 +203,13 @@ INSTANTIATE_TEST_SUITE_P(
         TBadCase{"unknown_view_call", {"step 1.call", "unknown view call \"GetWidth\""}, false},
         TBadCase{"clock_back", {"step 1.advance_ms", "the clock does not go back"}, false},
         TBadCase{"no_data_with_order", {"step 1.data", "carries no record"}, false},
-        TBadCase{"view_destroyed", {"step 2 (shortcut)", "the view is destroyed"}, true}),
+        TBadCase{"view_destroyed", {"step 2 (shortcut)", "the view is destroyed"}, true},
+        TBadCase{"create_twice", {"step 1 (create_view)", "the view is there already"}, true},
+        TBadCase{"reload_with_view", {"step 1 (reload)", "must be destroyed before"}, true},
+        // Observations asked for wrongly.
+        TBadCase{"unknown_observe", {"scenario.observe", "unknown observation \"hosts\""}, false},
+        TBadCase{"inspect_unknown", {"step 2 (inspect)", "has no control \"edtPrise\""}, true},
+        TBadCase{"order_before_event", {"step 1 (order)", "no event carried an order yet"}, true}),
     [](const auto& info) { return std::string(info.param.File); });
 
 TEST(ReplayErrors, AnErrorInsideADialogCancelsItAndStopsTheScript) {
@@ -254,6 +260,10 @@ TEST(ReplayErrors, HostileInputIsRefusedWithExitCode2) {
       R"({"host": {"orders": [{"OrderNo": "O1", "Symbol": "0005.HK", "Quantity": 800}]},
           "steps": [{"do": "event", "action": 2, "order": {"ref": "O1"}},
                     {"do": "type", "control": "edtPrice", "text": "6)";
+  const std::string keys =
+      R"({"host": {"orders": [{"OrderNo": "O1", "Symbol": "0005.HK", "Quantity": 800}]},
+          "steps": [{"do": "event", "action": 2, "order": {"ref": "O1"}},
+                    {"do": "keys", "keys": ")";
   const std::vector<TCase> cases = {
       {"deep_array.json", R"({"steps": )" + deep, {"deep_array.json:1:", "nested deeper than"}},
       {"deep_object.json",
@@ -266,6 +276,10 @@ TEST(ReplayErrors, HostileInputIsRefusedWithExitCode2) {
       {"nul.json", change + R"(\u0000"}]})", {"step 2 (type).text", "U+0000"}},
       {"soh.json", change + R"(\u0001"}]})", {"step 2 (type).text", "U+0001"}},
       {"del.json", change + "\x7f\"}]}", {"step 2 (type).text", "U+007F"}},
+      // Keys the toolkit's key simulation cannot press.
+      {"ctrl_key.json", keys + R"(Ctrl+\u0001"}]})", {"step 2 (keys).keys", "control character"}},
+      {"cjk_key.json", keys + "\u4e2d\"}]}", {"step 2 (keys).keys", "has no key"}},
+      {"power_key.json", keys + "Sleep\"}]}", {"step 2 (keys).keys", "has no key"}},
   };
   for (const TCase& bad : cases) {
     const TRun run = Replay({write(bad.Name, bad.Content)});

@@ -1,5 +1,7 @@
 #include "tools/replay/Steps.h"
 
+#include <QKeySequence>
+#include <QString>
 #include <cstdio>
 #include <vector>
 
@@ -96,6 +98,35 @@ std::string TypedText(const TReader& reader, const std::string& kind) {
   return text;
 }
 
+// What a "keys" step presses: one key with its modifiers, of the keys a
+// keyboard offers the toolkit's key simulation: a printable Latin-1
+// character, or a named key among the editing, moving, function and
+// modifier keys. Others (CJK characters, "€", input-method and power keys)
+// have no key the simulation can press.
+std::string PressedKeys(const TReader& reader) {
+  const std::string text = Required(reader, "keys");
+  for (const char ch : text) {
+    const auto code = static_cast<unsigned char>(ch);
+    if (code < 0x20 || code == 0x7F)
+      throw TScenarioError(reader.Where() + " (keys).keys: a control character is no key name");
+  }
+  const QKeySequence keys =
+      QKeySequence::fromString(QString::fromStdString(text), QKeySequence::PortableText);
+  if (keys.count() != 1)
+    throw TScenarioError(reader.Where() + " (keys).keys: \"" + text +
+                         "\" is not one key (e.g. \"Ctrl+S\", \"Space\", \"F5\")");
+  const int key = keys[0].key();
+  const bool printable = key >= 0x20 && key <= 0xFF && key != 0x7F;
+  const bool named = (key >= Qt::Key_Escape && key <= Qt::Key_PageDown) ||
+                     (key >= Qt::Key_Shift && key <= Qt::Key_ScrollLock) ||
+                     (key >= Qt::Key_F1 && key <= Qt::Key_F35) || key == Qt::Key_Menu ||
+                     key == Qt::Key_Help;
+  if (!printable && !named)
+    throw TScenarioError(reader.Where() + " (keys).keys: \"" + text +
+                         "\" has no key a keyboard presses here");
+  return text;
+}
+
 TStep ReadStep(const json& value, int number) {
   TStep step;
   step.Number = number;
@@ -142,7 +173,7 @@ TStep ReadStep(const json& value, int number) {
   } else if (what == "enter" || what == "leave" || what == "click" || what == "inspect") {
     step.Control = Required(reader, "control");
   } else if (what == "keys") {
-    step.Text = Required(reader, "keys");
+    step.Text = PressedKeys(reader);
     step.Control = reader.Text("control");
   } else if (what == "reject") {
     step.Fields = reader.FieldMap("fields");
