@@ -1,6 +1,8 @@
 #include "host/BaseView.h"
 
+#include "host/ViewHost.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Frame.h"
 
 std::unique_ptr<ui::TForm> GetDialogForm() {
   auto form = std::make_unique<ui::TForm>("DialogForm");
@@ -137,8 +139,10 @@ int TIBaseView::GetDialogViewIndexAfterMainShow() {
   return -1;
 }
 
-void TIBaseView::AddView(ui::TFrame*) {
+void TIBaseView::AddView(ui::TFrame* frame) {
   ++FAddedViewCount;
+  if (auto* host = TCustomViewHost::GetInstance())
+    host->ViewAdded(GetName(), frame ? frame->Name() : std::string());
 }
 
 bool TIBaseView::GetDefaultSize(int&, int&) {
@@ -150,9 +154,11 @@ bool TIBaseView::GetDefaultCaption(std::string&) {
 
 void TIBaseView::InitializeShortcut() {
   FShortcuts.clear();
+  if (auto* host = TCustomViewHost::GetInstance()) host->ShortcutsInitialized(GetName());
 }
 
 void TIBaseView::AddNewShortcut(const std::string& name, int actionID) {
+  if (auto* host = TCustomViewHost::GetInstance()) host->ShortcutAdded(GetName(), name, actionID);
   TCustomViewShortcut shortcut;
   shortcut.Name = name;
   shortcut.ActionID = actionID;

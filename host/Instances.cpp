@@ -17,6 +17,7 @@
 #include "host/OrderAdapter.h"
 #include "host/Shortcut.h"
 #include "host/UserProfile.h"
+#include "host/ViewHost.h"
 
 ORDERDESK_DEFINE_HOST_SERVICE(TCustomAccountAdapter)
 ORDERDESK_DEFINE_HOST_SERVICE(TCustomGlobalChannelManager)
@@ -36,3 +37,4 @@ ORDERDESK_DEFINE_HOST_SERVICE(TCustomOrderAdapter)
 ORDERDESK_DEFINE_HOST_SERVICE(TCustomShortcutManager)
 ORDERDESK_DEFINE_HOST_SERVICE(TCustomUserAppProfile)
 ORDERDESK_DEFINE_HOST_SERVICE(TCustomRequestAdapter)
+ORDERDESK_DEFINE_HOST_SERVICE(TCustomViewHost)

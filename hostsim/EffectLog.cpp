@@ -99,8 +99,18 @@ std::string TEffectLog::Describe(const TEffect& effect) {
       return "subscribe " + std::to_string(effect.Code);
     case TEffectKind::Unsubscribe:
       return "unsubscribe " + std::to_string(effect.Code);
+    case TEffectKind::HostCall:
+      return "call " + effect.Text + (effect.Key.empty() ? std::string() : " " + effect.Key);
   }
   return {};
+}
+
+void TEffectLog::AddHostCall(const std::string& call, const std::string& detail) {
+  TEffect effect;
+  effect.Kind = TEffectKind::HostCall;
+  effect.Text = call;
+  effect.Key = detail;
+  Add(std::move(effect));
 }
 
 std::string TEffectLog::Describe() const {

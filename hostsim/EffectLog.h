@@ -13,12 +13,14 @@ namespace hostsim {
 // What the module did that a user or the server would see, in the order it
 // happened.
 enum class TEffectKind {
-  OrderAction,     // Code: action code; Order: the order as sent; Accepted: the answer
+  OrderAction,     // Code: action code; Order: the order as sent; Accepted: the answer;
+                   // Key, Text: the error code and text of a refusal that carries them
   MessageBox,      // Box: which box; Text: the text shown; Key: the error code for ErrorCode
   SettingWritten,  // Section, Key, Text: the value
   Broadcast,       // Code: message id; Record/Order: a copy of the record, if it carries one
   Subscribe,       // Code: message id
   Unsubscribe,     // Code: message id
+  HostCall,        // Text: the call ("AddCalculateListener"); Key: what it names, if anything
 };
 
 enum class TBoxKind { None, Message, Info, Text, ErrorCode, Confirm };
@@ -73,8 +75,27 @@ class TEffectLog {
   std::string Describe() const;
   static std::string Describe(const TEffect& effect);
 
+  // A call the module made into a host service (a listener added, an editor
+  // bound, a form scaled), recorded in order with the other effects.
+  void AddHostCall(const std::string& call, const std::string& detail = {});
+
  private:
   std::vector<TEffect> FEffects;
+};
+
+// A host service whose calls the module makes are recorded in the effect log
+// once the host attaches one.
+class TCallRecorder {
+ public:
+  void RecordCallsIn(TEffectLog* log) { FCallLog = log; }
+
+ protected:
+  void RecordCall(const std::string& call, const std::string& detail = {}) const {
+    if (FCallLog) FCallLog->AddHostCall(call, detail);
+  }
+
+ private:
+  TEffectLog* FCallLog = nullptr;
 };
 
 }  // namespace hostsim

@@ -29,7 +29,9 @@ namespace hostsim {
 //   host.Config.SetUserSetting("Calculate", "N");
 //   host.Server.SetAnswer(OrderAction::Change, false);
 // and reads what the module did from host.Log (order actions with the order
-// as sent, message boxes, settings written, broadcasts, subscriptions).
+// as sent, message boxes, settings written, broadcasts, subscriptions, and
+// the calls it made into the host: listeners, editor bindings, AddView,
+// shortcuts, form scaling).
 class THost {
  public:
   // 2024-01-10 10:00:00, the "now" of a new host.
@@ -60,12 +62,15 @@ class THost {
   TSimShortcuts Shortcuts;
   TSimImages Images;
   TSimEditorManager Editors{Market, Formatter, Accounts};
+  TSimViewHost Views{Log};
 
   // The clock the module sees (clk::Now, clk::GetTickCount).
   void SetNow(const TDateTime& now) { FNow = now; }
   const TDateTime& Now() const { return FNow; }
   void SetTicks(std::uint64_t ticks) { FTicks = ticks; }
   void AdvanceTicks(std::uint64_t ms) { FTicks += ms; }
+  // Time passes: "now" and the tick counter move on together.
+  void AdvanceClock(std::uint64_t ms);
 
   // The host's current language (LANG_ENGLISH, LANG_CHINESE).
   void SetLanguage(int language) { Language.SetLanguage(language); }

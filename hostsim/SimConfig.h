@@ -42,9 +42,13 @@ class TSimConfig : public TCustomConfigManager {
                    bool flush) override;
   bool IsOptionOn(int code) override { return FOptions.count(code) != 0; }
   void AddConfigListener(THostNotify callback, THostOwner owner) override {
+    FLog.AddHostCall("AddConfigListener");
     FListeners.Add(std::move(callback), owner);
   }
-  void RemoveConfigListener(THostOwner owner) override { FListeners.Remove(owner); }
+  void RemoveConfigListener(THostOwner owner) override {
+    FLog.AddHostCall("RemoveConfigListener");
+    FListeners.Remove(owner);
+  }
   std::string GetStationID() override { return FStationID; }
 
  private:

@@ -12,6 +12,17 @@
 
 namespace hostsim {
 
+namespace {
+
+// "edtPrice \"0005.HK\"": the editor by its control name, and the symbol.
+std::string Bound(const ui::TControl* editor, const std::string* symbol = nullptr) {
+  std::string text = editor ? editor->Name() : std::string("(no editor)");
+  if (symbol) text += " \"" + *symbol + "\"";
+  return text;
+}
+
+}  // namespace
+
 TSimEditorManager::TSimEditorManager(TSimMarket& market, TSimFormatter& formatter,
                                      TSimAccounts& accounts)
     : FMarket(market), FFormatter(formatter), FAccountList(accounts) {}
@@ -61,18 +72,21 @@ void TSimEditorManager::ApplyQuantityRules(ui::TSpinEdit& editor, const std::str
 }
 
 void TSimEditorManager::RegisterPriceEditor(ui::TSpinEdit* editor, const std::string& symbol) {
+  RecordCall("RegisterPriceEditor", Bound(editor, &symbol));
   if (!editor) return;
   FPriceEditors[editor] = symbol;
   ApplyPriceRules(*editor, symbol);
 }
 
 void TSimEditorManager::RegisterQuantityEditor(ui::TSpinEdit* editor, const std::string& symbol) {
+  RecordCall("RegisterQuantityEditor", Bound(editor, &symbol));
   if (!editor) return;
   FQuantityEditors[editor] = symbol;
   ApplyQuantityRules(*editor, symbol);
 }
 
 void TSimEditorManager::SetPriceSymbol(ui::TSpinEdit* editor, const std::string& symbol) {
+  RecordCall("SetPriceSymbol", Bound(editor, &symbol));
   auto it = FPriceEditors.find(editor);
   if (it == FPriceEditors.end()) return;
   it->second = symbol;
@@ -80,6 +94,7 @@ void TSimEditorManager::SetPriceSymbol(ui::TSpinEdit* editor, const std::string&
 }
 
 void TSimEditorManager::SetQuantitySymbol(ui::TSpinEdit* editor, const std::string& symbol) {
+  RecordCall("SetQuantitySymbol", Bound(editor, &symbol));
   auto it = FQuantityEditors.find(editor);
   if (it == FQuantityEditors.end()) return;
   it->second = symbol;
@@ -87,10 +102,12 @@ void TSimEditorManager::SetQuantitySymbol(ui::TSpinEdit* editor, const std::stri
 }
 
 void TSimEditorManager::RemovePriceEditor(ui::TSpinEdit* editor) {
+  RecordCall("RemovePriceEditor", Bound(editor));
   if (FPriceEditors.erase(editor) != 0) editor->SetStepRule(nullptr);
 }
 
 void TSimEditorManager::RemoveQuantityEditor(ui::TSpinEdit* editor) {
+  RecordCall("RemoveQuantityEditor", Bound(editor));
   FQuantityEditors.erase(editor);
 }
 
@@ -111,7 +128,9 @@ void TSimEditorManager::FillAccounts(ui::TPopupEdit& editor, TAccountBinding& bi
 }
 
 void TSimEditorManager::RegisterAccountEditor(ui::TPopupEdit* editor, const std::string& filter,
-                                              bool, bool showName) {
+                                              bool allowAll, bool showName) {
+  RecordCall("RegisterAccountEditor", Bound(editor) + " filter \"" + filter + "\"" +
+                                          (allowAll ? ", all" : "") + (showName ? ", names" : ""));
   if (!editor) return;
   TAccountBinding& binding = FAccounts[editor];
   binding.Filter = filter;
@@ -125,6 +144,7 @@ void TSimEditorManager::RegisterAccountEditor(ui::TPopupEdit* editor, const std:
 }
 
 void TSimEditorManager::RemoveAccountEditor(ui::TPopupEdit* editor) {
+  RecordCall("RemoveAccountEditor", Bound(editor));
   if (FAccounts.erase(editor) != 0) editor->OnHostChange = nullptr;
 }
 

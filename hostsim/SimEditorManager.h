@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host/EditorManager.h"
+#include "hostsim/EffectLog.h"
 
 namespace hostsim {
 
@@ -21,7 +22,7 @@ class TSimAccounts;
 // - account editor: the accounts as items ("code - name" when names are
 //   shown); whatever the user picks or types, the account code it names is
 //   left in the hint (a typed text that names no item is left as typed).
-class TSimEditorManager : public TEditorManager {
+class TSimEditorManager : public TEditorManager, public TCallRecorder {
  public:
   TSimEditorManager(TSimMarket& market, TSimFormatter& formatter, TSimAccounts& accounts);
   ~TSimEditorManager() override;

@@ -60,6 +60,18 @@ void TSimLanguage::SetText(const std::string& section, const std::string& key,
   SetText(LANG_CHINESE, section, key, text);
 }
 
+void TSimLanguage::RemoveText(int language, const std::string& section, const std::string& key) {
+  if (language == 0) {
+    RemoveText(LANG_ENGLISH, section, key);
+    RemoveText(LANG_CHINESE, section, key);
+    return;
+  }
+  auto it = Texts(language).Sections.find(section);
+  if (it == Texts(language).Sections.end()) return;
+  it->second.Texts.erase(key);
+  std::erase(it->second.Keys, key);
+}
+
 std::string TSimLanguage::GetText(const std::string& section, const std::string& key, int, int,
                                   void*) {
   const TTexts& texts = Texts(FLanguage);

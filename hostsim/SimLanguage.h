@@ -21,6 +21,9 @@ class TSimLanguage : public TCustomLanguageManager {
   void SetText(int language, const std::string& section, const std::string& key,
                const std::string& text);
   void SetText(const std::string& section, const std::string& key, const std::string& text);
+  // The host does not know the text (in one language, or in both): GetText
+  // answers with the key, as the host does for a text it has not got.
+  void RemoveText(int language, const std::string& section, const std::string& key);
   // Shorthands for the resource-string and error-code sections (both languages).
   void SetResText(const std::string& key, const std::string& text) {
     SetText(Const_ResourceStringTag, key, text);

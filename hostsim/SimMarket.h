@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/MarketAdapter.h"
+#include "hostsim/EffectLog.h"
 
 namespace hostsim {
 
@@ -32,7 +33,9 @@ class TSimSpreadTable : public TSpreadTable {
 };
 
 // Instruments, market records, spread tables and symbol names.
-class TSimMarket : public TCustomMarketAdapter, public TCustomSubscribeAdapter {
+class TSimMarket : public TCustomMarketAdapter,
+                   public TCustomSubscribeAdapter,
+                   public TCallRecorder {
  public:
   // World. An instrument's "PRCDDS" record with its numbered fields (state 1,
   // filled); the returned record may be changed further.
@@ -52,7 +55,10 @@ class TSimMarket : public TCustomMarketAdapter, public TCustomSubscribeAdapter {
   // In the language given (1 or 2), else in the host's current language.
   std::string GetSymbolName(const std::string& symbol, int kind = 3) override;
   const TSpreadTable* FindSpreadTable(const std::string& id) override;
-  void RemoveListener(THostOwner) override { ++FRemovedListeners; }
+  void RemoveListener(THostOwner) override {
+    RecordCall("RemoveMarketListener");
+    ++FRemovedListeners;
+  }
 
   // Only the "PRCDDS" kind is known; the flag does not matter here.
   const TCustomAttrData* GetSymbolAttr(const std::string& symbol, const std::string& kind,

@@ -88,8 +88,8 @@ void TSimOrderStore::RemoveOrder(const std::string& orderNo) {
 }
 
 void TSimOrderStore::SetOrderText(const std::string& orderNo, TOrderText which,
-                                  const std::string& text) {
-  FTexts[orderNo][which] = text;
+                                  const std::string& text, int language) {
+  FTexts[orderNo][which][language] = text;
 }
 
 bool TSimOrderStore::Override(const TCustomOrder& order, TOrderText which,
@@ -98,7 +98,12 @@ bool TSimOrderStore::Override(const TCustomOrder& order, TOrderText which,
   if (it == FTexts.end()) return false;
   auto textIt = it->second.find(which);
   if (textIt == it->second.end()) return false;
-  text = textIt->second;
+  const auto& byLanguage = textIt->second;
+  TCustomLanguageManager* languages = TCustomLanguageManager::GetInstance();
+  auto chosen = languages ? byLanguage.find(languages->GetLanguage()) : byLanguage.end();
+  if (chosen == byLanguage.end()) chosen = byLanguage.find(0);
+  if (chosen == byLanguage.end()) return false;
+  text = chosen->second;
   return true;
 }
 
@@ -210,6 +215,16 @@ bool TSimOrderServer::DoOrderAction(void*, TCustomOrder* order, int action, bool
 
   bool accepted = FDefaultAnswer;
   if (auto it = FAnswers.find(action); it != FAnswers.end()) accepted = it->second;
+  if (auto it = FRequestAnswers.find(++FRequests); it != FRequestAnswers.end()) {
+    const TRequestAnswer& answer = it->second;
+    accepted = answer.Accepted;
+    if (!accepted && order && (answer.ErrorCode != 0 || !answer.ErrorText.empty())) {
+      order->SetErrorCode(answer.ErrorCode);
+      order->SetErrorText(answer.ErrorText);
+      FLog.At(index).Key = std::to_string(answer.ErrorCode);
+      FLog.At(index).Text = answer.ErrorText;
+    }
+  }
   if (auto it = FScripts.find(action); it != FScripts.end() && it->second && order) {
     // Copy: the script may replace itself.
     TScript script = it->second;

@@ -19,7 +19,7 @@ enum class TOrderText { Type, TIF, Status, Side, Currency, Remark, PromptRemark 
 
 // The order store: live orders (owned here), their display texts, and the
 // order, rejected-request and calculation listeners.
-class TSimOrderStore : public TCustomOrderAdapter {
+class TSimOrderStore : public TCustomOrderAdapter, public TCallRecorder {
  public:
   // World. A live order with this number; the store owns it.
   TCustomClientOrder& AddOrder(const std::string& orderNo);
@@ -29,8 +29,11 @@ class TSimOrderStore : public TCustomOrderAdapter {
   TCustomClientOrder& AddChildOrder(TCustomClientOrder& parent, const std::string& childNo);
   void RemoveOrder(const std::string& orderNo);
   std::size_t OrderCount() const { return FOrders.size(); }
-  // A display text for one order (by order number) instead of the composed one.
-  void SetOrderText(const std::string& orderNo, TOrderText which, const std::string& text);
+  // A display text for one order (by order number) instead of the composed
+  // one: in the given language (LANG_ENGLISH, LANG_CHINESE) or, with 0, in
+  // every language that has no text of its own.
+  void SetOrderText(const std::string& orderNo, TOrderText which, const std::string& text,
+                    int language = 0);
 
   // The host telling its listeners: an order update, a rejected request, a
   // calculation result. The data is passed as it is (borrowed).
@@ -56,23 +59,35 @@ class TSimOrderStore : public TCustomOrderAdapter {
   std::string GetPromptRemark(const TCustomOrder& order) override;
 
   void AddOrderListener(THostNotify callback, THostOwner owner) override {
+    RecordCall("AddOrderListener");
     FOrderListeners.Add(std::move(callback), owner);
   }
-  void RemoveOrderListener(THostOwner owner) override { FOrderListeners.Remove(owner); }
+  void RemoveOrderListener(THostOwner owner) override {
+    RecordCall("RemoveOrderListener");
+    FOrderListeners.Remove(owner);
+  }
   void AddErrorOrderListener(THostNotify callback, THostOwner owner) override {
+    RecordCall("AddErrorOrderListener");
     FErrorListeners.Add(std::move(callback), owner);
   }
-  void RemoveErrorOrderListener(THostOwner owner) override { FErrorListeners.Remove(owner); }
+  void RemoveErrorOrderListener(THostOwner owner) override {
+    RecordCall("RemoveErrorOrderListener");
+    FErrorListeners.Remove(owner);
+  }
   void AddCalculateListener(THostNotify callback, THostOwner owner) override {
+    RecordCall("AddCalculateListener");
     FCalculateListeners.Add(std::move(callback), owner);
   }
-  void RemoveCalculateListener(THostOwner owner) override { FCalculateListeners.Remove(owner); }
+  void RemoveCalculateListener(THostOwner owner) override {
+    RecordCall("RemoveCalculateListener");
+    FCalculateListeners.Remove(owner);
+  }
 
  private:
   bool Override(const TCustomOrder& order, TOrderText which, std::string& text) const;
 
   std::vector<std::unique_ptr<TCustomClientOrder>> FOrders;
-  std::map<std::string, std::map<TOrderText, std::string>> FTexts;
+  std::map<std::string, std::map<TOrderText, std::map<int, std::string>>> FTexts;
   TListenerList FOrderListeners;
   TListenerList FErrorListeners;
   TListenerList FCalculateListeners;
@@ -95,6 +110,16 @@ class TSimOrderServer : public TCustomOrderActionManager {
   explicit TSimOrderServer(TEffectLog& log) : FLog(log) {}
 
   void SetAnswer(int action, bool accepted) { FAnswers[action] = accepted; }
+  // The answer to the n-th request (from 1, counting every action sent),
+  // over the answer by action code. A refusal may carry an error code and
+  // text, written into the order the module sent, as the server reports it.
+  struct TRequestAnswer {
+    bool Accepted = true;
+    int ErrorCode = 0;
+    std::string ErrorText;
+  };
+  void SetRequestAnswer(int request, TRequestAnswer answer) { FRequestAnswers[request] = answer; }
+  int RequestCount() const { return FRequests; }
   void SetDefaultAnswer(bool accepted) { FDefaultAnswer = accepted; }
   void SetScript(int action, TScript script) { FScripts[action] = std::move(script); }
 
@@ -105,6 +130,8 @@ class TSimOrderServer : public TCustomOrderActionManager {
   bool FDefaultAnswer = true;
   std::map<int, bool> FAnswers;
   std::map<int, TScript> FScripts;
+  std::map<int, TRequestAnswer> FRequestAnswers;
+  int FRequests = 0;
 };
 
 }  // namespace hostsim

@@ -22,6 +22,20 @@ void TSimShortcuts::GetShortcuts(int viewID, std::vector<TCustomViewShortcut>& l
   if (it != FShortcuts.end()) list = it->second;
 }
 
+void TSimViewHost::ViewAdded(const std::string& viewName, const std::string& frameName) {
+  FLog.AddHostCall("AddView", viewName + ": frame " + frameName);
+}
+
+void TSimViewHost::ShortcutsInitialized(const std::string& viewName) {
+  FLog.AddHostCall("InitializeShortcut", viewName);
+}
+
+void TSimViewHost::ShortcutAdded(const std::string& viewName, const std::string& name,
+                                 int actionID) {
+  FLog.AddHostCall("AddNewShortcut",
+                   viewName + ": " + name + ", action " + std::to_string(actionID));
+}
+
 std::string TSimImages::GetImage(int index) {
   auto it = FImages.find(index);
   return it == FImages.end() ? std::string() : it->second;

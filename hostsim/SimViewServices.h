@@ -7,6 +7,8 @@
 #include "host/ImageResource.h"
 #include "host/LookAndFeel.h"
 #include "host/Shortcut.h"
+#include "host/ViewHost.h"
+#include "hostsim/EffectLog.h"
 
 namespace hostsim {
 
@@ -30,9 +32,22 @@ class TSimShortcuts : public TCustomShortcutManager {
  public:
   void AddShortcut(int viewID, const std::string& name, int actionID, const std::string& keys);
   void GetShortcuts(int viewID, std::vector<TCustomViewShortcut>& list) override;
+  void Clear() { FShortcuts.clear(); }
 
  private:
   std::map<int, std::vector<TCustomViewShortcut>> FShortcuts;
+};
+
+// The host's side of the view's base-class calls, recorded as host calls.
+class TSimViewHost : public TCustomViewHost {
+ public:
+  explicit TSimViewHost(TEffectLog& log) : FLog(log) {}
+  void ViewAdded(const std::string& viewName, const std::string& frameName) override;
+  void ShortcutsInitialized(const std::string& viewName) override;
+  void ShortcutAdded(const std::string& viewName, const std::string& name, int actionID) override;
+
+ private:
+  TEffectLog& FLog;
 };
 
 // The shared image list: image 0 is the account lookup picture.

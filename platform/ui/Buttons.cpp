@@ -88,6 +88,10 @@ void TButton::SetDefault(bool on) {
   static_cast<QPushButton*>(B(this))->setDefault(on);
 }
 
+bool TButton::IsDefault() const {
+  return static_cast<QPushButton*>(B(this))->isDefault();
+}
+
 void TButton::Click() {
   if (CanFocus()) B(this)->click();
 }

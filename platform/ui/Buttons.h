@@ -16,6 +16,7 @@ class ORDERDESK_API TButton : public TControl {
   void SetCancel(bool on);
   // The button Enter presses when no other control takes Enter.
   void SetDefault(bool on);
+  bool IsDefault() const;
   // Presses the button as the user would (nothing when disabled or hidden).
   void Click();
   TNotifyEvent OnClick;

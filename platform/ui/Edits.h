@@ -100,6 +100,9 @@ class ORDERDESK_API TSpinEdit : public TControl {
   // steps by Increment().
   using TStepRule = std::function<double(double value, int direction)>;
   void SetStepRule(TStepRule rule);
+  // The step an Up (direction 1) or Down (-1) key takes from the value held
+  // now.
+  double StepAt(int direction) const;
   int Decimals() const;
   void SetDecimals(int decimals);  // digits an edit may carry (float editors)
   TSpinValueType ValueType() const;

@@ -293,7 +293,19 @@ void TForm::BringToFront() {
   detail::ActivateWindow(Widget());
 }
 
+namespace {
+TForm::TScaleObserver& ScaleObserver() {
+  static TForm::TScaleObserver observer;
+  return observer;
+}
+}  // namespace
+
+void TForm::SetScaleObserver(TScaleObserver observer) {
+  ScaleObserver() = std::move(observer);
+}
+
 void TForm::ScaleForPPI(int ppi) {
+  if (ScaleObserver()) ScaleObserver()(*this, ppi, FImpl->PPI);
   if (ppi <= 0 || ppi == FImpl->PPI) return;
   const double factor = double(ppi) / FImpl->PPI;
   QWidget* dialog = Widget();

@@ -69,6 +69,11 @@ class ORDERDESK_API TForm : public TControl {
   void BringToFront();
   // Fonts and sizes scaled by ppi / the current ppi.
   void ScaleForPPI(int ppi);
+  // Told of every ScaleForPPI call (the form, the ppi asked for and the ppi
+  // before), so that a host can see how its forms are scaled. Process-wide;
+  // empty: nobody is told.
+  using TScaleObserver = std::function<void(const TForm& form, int ppi, int fromPPI)>;
+  static void SetScaleObserver(TScaleObserver observer);
   int CurrentPPI() const;
 
   // The control that has the keyboard focus inside the form, or null.

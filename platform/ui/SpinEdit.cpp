@@ -197,6 +197,11 @@ void TSpinEdit::ClearBounds() {
 double TSpinEdit::Increment() const {
   return L(this)->Step;
 }
+double TSpinEdit::StepAt(int direction) const {
+  const TSpinLine& w = *L(this);
+  const double step = w.StepRule ? w.StepRule(w.Value.value_or(0), direction) : 0;
+  return step > 0 ? step : w.Step;
+}
 void TSpinEdit::SetStepRule(TStepRule rule) {
   L(this)->StepRule = std::move(rule);
 }

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "host/BaseView.h"
 #include "host/Channel.h"
 #include "host/Config.h"
+#include "host/EditorManager.h"
 #include "host/Language.h"
 #include "host/MessageBox.h"
 #include "host/OrderActionManager.h"
 #include "host/OrderAdapter.h"
 #include "host/TakeActionRecord.h"
+#include "platform/ui/Edits.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Frame.h"
 #include "support/HostFixture.h"
 
 namespace {
@@ -177,3 +182,48 @@ TEST(HostInstall, DestroyingTheHostUninstallsEveryService) {
 }
 
 }  // namespace
+
+namespace {
+
+class TPlainView : public TIBaseView {
+ public:
+  TPlainView() : TIBaseView(nullptr) {}
+  std::string GetName() override { return "PlainView"; }
+};
+
+}  // namespace
+
+// The calls a module makes into the host are recorded in order with the
+// other effects, each naming what it is about.
+TEST_F(HostEffects, CallsIntoTheHostAreRecordedInOrder) {
+  auto* config = TCustomConfigManager::GetInstance();
+  auto* editors = TEditorManager::GetInstance();
+  ui::TForm form("PlainForm");
+  ui::TFrame frame("PlainFrame");
+  ui::TSpinEdit price(frame.Widget(), "edtPrice");
+  TPlainView view;
+
+  config->AddConfigListener([](void*, void*) {}, this);
+  editors->RegisterPriceEditor(&price, "0005.HK");
+  view.AddView(&frame);
+  view.InitializeShortcut();
+  view.AddNewShortcut("Res_Submit", 7);
+  form.ScaleForPPI(144);
+  TCustomOrderActionManager::GetInstance()->DoOrderAction(nullptr, nullptr, 2, true);
+  editors->RemovePriceEditor(&price);
+  config->RemoveConfigListener(this);
+
+  std::vector<std::string> calls;
+  for (const auto& effect : Log().All()) calls.push_back(hostsim::TEffectLog::Describe(effect));
+  EXPECT_EQ(calls, (std::vector<std::string>{
+                       "call AddConfigListener",
+                       "call RegisterPriceEditor edtPrice \"0005.HK\"",
+                       "call AddView PlainView: frame PlainFrame",
+                       "call InitializeShortcut PlainView",
+                       "call AddNewShortcut PlainView: Res_Submit, action 7",
+                       "call ScaleForPPI PlainForm: 144 ppi (from 96, x1.5)",
+                       "action 2 (accepted) no order",
+                       "call RemovePriceEditor edtPrice",
+                       "call RemoveConfigListener",
+                   }));
+}

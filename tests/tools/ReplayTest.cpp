@@ -183,7 +183,34 @@ INSTANTIATE_TEST_SUITE_P(
         TBadCase{"no_dialog", {"step 2 (click)", "no dialog is up"}, true},
         TBadCase{"dialog_gone",
                  {"step 3 (click)", "the dialog \"Activate Order Confirmation\" is not up"},
-                 true}),
+                 true},
+        // Numbers and keys the JSON reader would otherwise take silently or
+        // report without a place.
+        TBadCase{"number_overflow", {"step 2.order.Quantity", "1e400"}, false},
+        TBadCase{"duplicate_key", {"step 2.order", "the key \"Price\" is given twice"}, false},
+        TBadCase{
+            "out_of_range", {"step 2.order.Side", "18446744073709551615 is out of range"}, false},
+        TBadCase{"out_of_range_int", {"step 1.action", "4294967298 is out of range"}, false},
+        // Dialogs named by their language-independent name and window number.
+        TBadCase{"no_such_window",
+                 {"step 2 (click)", "there is no window 2 of \"ChangeOrderFrame\" (1 open)"},
+                 true},
+        TBadCase{
+            "no_window_of_order", {"step 2 (close)", "no dialog showing order O7 is up"}, true},
+        TBadCase{"behind_modal",
+                 {"step 3 (inspect)", "is behind the modal dialog \"Order Confirmation\""},
+                 true},
+        // Host-side steps used wrongly.
+        TBadCase{"unknown_view_call", {"step 1.call", "unknown view call \"GetWidth\""}, false},
+        TBadCase{"clock_back", {"step 1.advance_ms", "the clock does not go back"}, false},
+        TBadCase{"no_data_with_order", {"step 1.data", "carries no record"}, false},
+        TBadCase{"view_destroyed", {"step 2 (shortcut)", "the view is destroyed"}, true},
+        TBadCase{"create_twice", {"step 1 (create_view)", "the view is there already"}, true},
+        TBadCase{"reload_with_view", {"step 1 (reload)", "must be destroyed before"}, true},
+        // Observations asked for wrongly.
+        TBadCase{"unknown_observe", {"scenario.observe", "unknown observation \"hosts\""}, false},
+        TBadCase{"inspect_unknown", {"step 2 (inspect)", "has no control \"edtPrise\""}, true},
+        TBadCase{"order_before_event", {"step 1 (order)", "no event carried an order yet"}, true}),
     [](const auto& info) { return std::string(info.param.File); });
 
 TEST(ReplayErrors, AnErrorInsideADialogCancelsItAndStopsTheScript) {
@@ -214,6 +241,88 @@ TEST(ReplayErrors, AMissingFileOrPluginIsReportedWithItsReason) {
   EXPECT_NE(usage.Err.find("usage: replay"), std::string::npos) << usage.Err;
 }
 
+// Files no person would write but a generator or a hostile hand might: the
+// tool refuses them with a message naming the file and the place, and never
+// crashes.
+TEST(ReplayErrors, HostileInputIsRefusedWithExitCode2) {
+  TScratch scratch;
+  const auto write = [&scratch](const std::string& name, const std::string& content) {
+    const fs::path path = scratch.Path() / name;
+    std::ofstream(path, std::ios::binary) << content;
+    return path.string();
+  };
+  struct TCase {
+    std::string Name;
+    std::string Content;
+    std::vector<std::string> Says;
+  };
+  const std::string deep(100000, '[');
+  const std::string change =
+      R"({"host": {"orders": [{"OrderNo": "O1", "Symbol": "0005.HK", "Quantity": 800}]},
+          "steps": [{"do": "event", "action": 2, "order": {"ref": "O1"}},
+                    {"do": "type", "control": "edtPrice", "text": "6)";
+  const std::string keys =
+      R"({"host": {"orders": [{"OrderNo": "O1", "Symbol": "0005.HK", "Quantity": 800}]},
+          "steps": [{"do": "event", "action": 2, "order": {"ref": "O1"}},
+                    {"do": "keys", "keys": ")";
+  const std::vector<TCase> cases = {
+      {"deep_array.json", R"({"steps": )" + deep, {"deep_array.json:1:", "nested deeper than"}},
+      {"deep_object.json",
+       [] {
+         std::string text = R"({"host": )";
+         for (int i = 0; i < 100000; ++i) text += R"({"a": )";
+         return text + "1" + std::string(100000, '}') + R"(, "steps": []})";
+       }(),
+       {"deep_object.json:1:", "nested deeper than"}},
+      {"nul.json", change + R"(\u0000"}]})", {"step 2 (type).text", "U+0000"}},
+      {"soh.json", change + R"(\u0001"}]})", {"step 2 (type).text", "U+0001"}},
+      {"del.json", change + "\x7f\"}]}", {"step 2 (type).text", "U+007F"}},
+      // Keys the toolkit's key simulation cannot press.
+      {"ctrl_key.json", keys + R"(Ctrl+\u0001"}]})", {"step 2 (keys).keys", "control character"}},
+      {"cjk_key.json", keys + "\u4e2d\"}]}", {"step 2 (keys).keys", "has no key"}},
+      {"power_key.json", keys + "Sleep\"}]}", {"step 2 (keys).keys", "has no key"}},
+  };
+  for (const TCase& bad : cases) {
+    const TRun run = Replay({write(bad.Name, bad.Content)});
+    EXPECT_EQ(run.ExitCode, 2) << bad.Name << "\n" << run.Err;
+    EXPECT_NE(run.Err.find(bad.Name), std::string::npos) << run.Err;
+    for (const std::string& fragment : bad.Says)
+      EXPECT_NE(run.Err.find(fragment), std::string::npos) << bad.Name << ": " << run.Err;
+    EXPECT_LT(run.Err.size(), 1000u) << "an error names the value, it does not repeat it";
+  }
+}
+
+// A module that throws is the module's failure, not the scenario's: exit 1,
+// the module and the step named, and the host still shuts the view down.
+TEST(ReplayErrors, AnExceptionFromTheModuleIsAModuleFailure) {
+  TScratch scratch;
+  const fs::path scenario = scratch.Path() / "s.json";
+  std::ofstream(scenario) << R"({"steps": [{"do": "answer", "answer": "yes"},
+                                          {"do": "event", "action": 2},
+                                          {"do": "answer", "answer": "no"}]})";
+  const TRun run = Replay({"--plugin", ORDERDESK_THROWING_PLUGIN_PATH, scenario.string()});
+  EXPECT_EQ(run.ExitCode, 1) << run.Err;
+  EXPECT_NE(run.Err.find(ORDERDESK_THROWING_PLUGIN_PATH), std::string::npos) << run.Err;
+  EXPECT_NE(run.Err.find("step 2 (event)"), std::string::npos) << run.Err;
+  EXPECT_NE(run.Err.find("order handler out of order"), std::string::npos) << run.Err;
+  EXPECT_EQ(run.Out.find("> 3 "), std::string::npos) << run.Out;
+  EXPECT_NE(run.Out.find("View destroyed"), std::string::npos) << run.Out;
+
+  // An exception that is no std::exception is a module failure too.
+  std::ofstream(scenario, std::ios::trunc)
+      << R"({"steps": [{"do": "language", "language": "zh"}]})";
+  const TRun odd = Replay({"--plugin", ORDERDESK_THROWING_PLUGIN_PATH, scenario.string()});
+  EXPECT_EQ(odd.ExitCode, 1) << odd.Err;
+  EXPECT_NE(odd.Err.find("step 1 (language)"), std::string::npos) << odd.Err;
+
+  setenv("THROWING_PLUGIN_IN_INITIALIZE", "1", 1);
+  const TRun start = Replay({"--plugin", ORDERDESK_THROWING_PLUGIN_PATH, scenario.string()});
+  unsetenv("THROWING_PLUGIN_IN_INITIALIZE");
+  EXPECT_EQ(start.ExitCode, 1) << start.Err;
+  EXPECT_NE(start.Err.find(ORDERDESK_THROWING_PLUGIN_PATH), std::string::npos) << start.Err;
+  EXPECT_NE(start.Err.find("cannot start"), std::string::npos) << start.Err;
+}
+
 TEST(ReplayShots, SavesEachDialogAsShownWithoutChangingTheTranscript) {
   TScratch shots;
   const TRun plain = Replay({Scenario("change_order_modeless").string()});
@@ -229,7 +338,7 @@ TEST(ReplayShots, SavesEachDialogAsShownWithoutChangingTheTranscript) {
   }
   std::sort(files.begin(), files.end());
   // Two windows as shown, then the Chinese one printed after the language
-  // switch (its caption has no Latin letters).
-  EXPECT_EQ(files, (std::vector<std::string>{"01-Change_Order_Confirmation.png",
-                                             "02-Change_Order_Confirmation.png", "03-dialog.png"}));
+  // switch: named by the dialog, the same in every language.
+  EXPECT_EQ(files, (std::vector<std::string>{"01-ChangeOrderFrame.png", "02-ChangeOrderFrame.png",
+                                             "03-ChangeOrderFrame.png"}));
 }

@@ -34,10 +34,20 @@ void ApplyUser(const TReader& user, hostsim::THost& sim) {
 
 void ApplyTexts(const TReader& host, hostsim::THost& sim) {
   ForEachObject(host, "texts", [&](const TReader& text) {
-    text.Allow({"key", "text", "section", "language"});
+    text.Allow({"key", "text", "section", "language", "missing"});
     const std::string key = AsText(text.Required("key"), text.Where("key"));
-    const std::string value = AsText(text.Required("text"), text.Where("text"));
     const std::string section = text.Text("section", Const_ResourceStringTag);
+    // "missing": true, the host has not got the text (GetText answers with
+    // the key, as the host does).
+    if (text.Bool("missing")) {
+      if (text.Has("text"))
+        throw TScenarioError(text.Where("text") + ": a missing text has no \"text\"");
+      sim.Language.RemoveText(
+          text.Has("language") ? LanguageId(text.Text("language"), text.Where("language")) : 0,
+          section, key);
+      return;
+    }
+    const std::string value = AsText(text.Required("text"), text.Where("text"));
     if (text.Has("language"))
       sim.Language.SetText(LanguageId(text.Text("language"), text.Where("language")), section, key,
                            value);
@@ -48,10 +58,16 @@ void ApplyTexts(const TReader& host, hostsim::THost& sim) {
 
 void ApplyInstruments(const TReader& host, hostsim::THost& sim) {
   ForEachObject(host, "instruments", [&](const TReader& instrument) {
-    instrument.Allow({"symbol", "fields", "state", "name", "market"});
+    instrument.Allow({"symbol", "fields", "state", "name", "market", "record"});
     const std::string symbol = AsText(instrument.Required("symbol"), instrument.Where("symbol"));
-    TCustomAttrData& record = sim.Market.AddInstrument(symbol, instrument.FieldMap("fields"));
-    if (instrument.Has("state")) record.SetRecordState(instrument.Int("state"));
+    // "record": false, an instrument the host knows no "PRCDDS" record of.
+    if (instrument.Bool("record", true)) {
+      TCustomAttrData& record = sim.Market.AddInstrument(symbol, instrument.FieldMap("fields"));
+      if (instrument.Has("state")) record.SetRecordState(instrument.Int("state"));
+    } else if (instrument.Has("fields") || instrument.Has("state")) {
+      throw TScenarioError(instrument.Where("record") +
+                           ": an instrument without a record has no \"fields\" or \"state\"");
+    }
     if (instrument.Has("name")) {
       const json& name = instrument.Value().at("name");
       if (name.is_object()) {
@@ -137,8 +153,9 @@ void ApplyOrders(const TReader& host, hostsim::THost& sim) {
     if (sim.Orders.FindOrder(orderNo))
       throw TScenarioError(given.Where + ": the store already has an order \"" + orderNo + "\"");
     ApplyScenarioOrder(given, sim.Orders.AddOrder(orderNo));
-    for (const auto& [name, text] : given.DisplayTexts)
-      sim.Orders.SetOrderText(orderNo, DisplayTextKind(name), text);
+    for (const auto& [name, texts] : given.DisplayTexts)
+      for (const auto& [language, text] : texts)
+        sim.Orders.SetOrderText(orderNo, DisplayTextKind(name), text, language);
   }
   // Children name other orders of the store, in any order of the list: the
   // links are made once every order is there, as the store links a work
@@ -147,6 +164,10 @@ void ApplyOrders(const TReader& host, hostsim::THost& sim) {
     if (given.Children.empty()) continue;
     TCustomClientOrder* parent = sim.Orders.FindOrder(AsText(given.Members.at("OrderNo"), {}));
     for (const std::string& childNo : given.Children) {
+      if (childNo.empty()) {
+        parent->AddChild(nullptr);
+        continue;
+      }
       TCustomClientOrder* child = sim.Orders.FindOrder(childNo);
       if (!child)
         throw TScenarioError(given.Where + ".children: no order \"" + childNo + "\" in the store");
@@ -158,25 +179,35 @@ void ApplyOrders(const TReader& host, hostsim::THost& sim) {
   }
 }
 
-void ApplyShortcuts(const TReader& host, hostsim::THost& sim) {
-  ForEachObject(host, "shortcuts", [&](const TReader& shortcut) {
+}  // namespace
+
+void ApplyShortcutBindings(const TReader& reader, hostsim::TSimShortcuts& shortcuts) {
+  shortcuts.Clear();
+  ForEachObject(reader, "shortcuts", [&](const TReader& shortcut) {
     shortcut.Allow({"view", "name", "action", "keys"});
-    sim.Shortcuts.AddShortcut(shortcut.Int("view", 1201), shortcut.Text("name"),
-                              shortcut.Int("action"), shortcut.Text("keys"));
+    shortcuts.AddShortcut(shortcut.Int("view", 1201), shortcut.Text("name"), shortcut.Int("action"),
+                          shortcut.Text("keys"));
   });
 }
-
-}  // namespace
 
 TDateTime ParseDateTime(const std::string& text, const std::string& where) {
   TDateTime value;
   char sep1 = 0, sep2 = 0;
   int second = 0;
   char tail = 0;
-  const int n =
+  int n =
       std::sscanf(text.c_str(), "%d%c%d%c%d %d:%d:%d%c", &value.Date.Year, &sep1, &value.Date.Month,
                   &sep2, &value.Date.Day, &value.Time.Hour, &value.Time.Minute, &second, &tail);
   value.Time.Second = n >= 8 ? second : 0;
+  // Milliseconds after the seconds: "10:00:00.250", always three digits.
+  if (n == 9 && tail == '.') {
+    const std::size_t dot = text.rfind('.');
+    const std::string ms = text.substr(dot + 1);
+    if (ms.size() == 3 && ms.find_first_not_of("0123456789") == std::string::npos) {
+      value.Time.Msec = std::stoi(ms);
+      n = 8;
+    }
+  }
   const bool separators = (sep1 == '-' || sep1 == '/') && sep2 == sep1;
   if ((n != 7 && n != 8) || !separators || !value.Date.IsValid() || value.Time.Hour < 0 ||
       value.Time.Hour > 23 || value.Time.Minute < 0 || value.Time.Minute > 59 ||
@@ -192,6 +223,25 @@ void ApplyServerAnswers(const TReader& reader, hostsim::TSimOrderServer& server)
     const TReader answers(reader.Value().at("answers"), reader.Where("answers"));
     for (const auto& [code, answer] : answers.Value().items())
       server.SetAnswer(AsFieldId(code, answers.Where()), AsBool(answer, answers.Where(code)));
+  }
+  if (reader.Has("requests")) {
+    const TReader requests(reader.Value().at("requests"), reader.Where("requests"));
+    for (const auto& [number, answer] : requests.Value().items()) {
+      const int request = AsFieldId(number, requests.Where());
+      if (request < 1)
+        throw TScenarioError(requests.Where() + ": requests count from 1, not \"" + number + "\"");
+      hostsim::TSimOrderServer::TRequestAnswer given;
+      if (answer.is_object()) {
+        const TReader refusal(answer, requests.Where(number));
+        refusal.Allow({"accepted", "error_code", "error_text"});
+        given.Accepted = refusal.Bool("accepted", true);
+        given.ErrorCode = refusal.Int("error_code");
+        given.ErrorText = refusal.Text("error_text");
+      } else {
+        given.Accepted = AsBool(answer, requests.Where(number));
+      }
+      server.SetRequestAnswer(request, given);
+    }
   }
 }
 
@@ -220,7 +270,11 @@ void ApplyHostData(const json& value, hostsim::THost& sim) {
               "server",        "shortcuts",     "query_rows", "reasons",        "query_deferred",
               "trader_maps"});
   if (host.Has("now")) sim.SetNow(ParseDateTime(host.Text("now"), host.Where("now")));
-  if (host.Has("ticks")) sim.SetTicks(static_cast<std::uint64_t>(host.Float("ticks")));
+  if (host.Has("ticks")) {
+    const long long ticks = AsInteger(host.Required("ticks"), host.Where("ticks"));
+    if (ticks < 0) throw TScenarioError(host.Where("ticks") + ": must not be negative");
+    sim.SetTicks(static_cast<std::uint64_t>(ticks));
+  }
   if (host.Has("language"))
     sim.SetLanguage(LanguageId(host.Text("language"), host.Where("language")));
   if (host.Has("station")) sim.Config.SetStationID(host.Text("station"));
@@ -255,10 +309,10 @@ void ApplyHostData(const json& value, hostsim::THost& sim) {
   ApplyOrders(host, sim);
   if (host.Has("server")) {
     const TReader server(host.Value().at("server"), host.Where("server"));
-    server.Allow({"default", "answers"});
+    server.Allow({"default", "answers", "requests"});
     ApplyServerAnswers(server, sim.Server);
   }
-  ApplyShortcuts(host, sim);
+  ApplyShortcutBindings(host, sim.Shortcuts);
   AddQueryRows(host, "query_rows", {}, sim.Query);
   AddReasonRows(host, sim.Query);
   sim.Query.SetDeferred(host.Bool("query_deferred"));

@@ -13,9 +13,18 @@ std::string TypeName(const json& value) {
   return value.type_name();
 }
 
+// The value as the scenario wrote it, cut short: an error names it, it does
+// not repeat a whole array.
+std::string Shown(const json& value) {
+  constexpr std::size_t Longest = 60;
+  std::string text = value.dump(-1, ' ', false, json::error_handler_t::replace);
+  if (text.size() > Longest) text = text.substr(0, Longest) + "...";
+  return text;
+}
+
 [[noreturn]] void Wrong(const std::string& where, const char* wanted, const json& value) {
   throw TScenarioError(where + ": expected " + wanted + ", found " + TypeName(value) + " " +
-                       value.dump());
+                       Shown(value));
 }
 
 }  // namespace
@@ -87,18 +96,41 @@ std::string AsText(const json& value, const std::string& where) {
   if (value.is_string()) return value.get<std::string>();
   // Numbers are accepted where a text is stored: field values such as a lot
   // size read naturally as numbers in a scenario.
+  if (value.is_number_unsigned()) return std::to_string(value.get<unsigned long long>());
   if (value.is_number_integer()) return std::to_string(value.get<long long>());
   if (value.is_number_float()) return value.dump();
   Wrong(where, "a text", value);
 }
 
+namespace {
+
+bool IsHexText(const json& value) {
+  if (!value.is_string()) return false;
+  const std::string& text = value.get_ref<const std::string&>();
+  return text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+}
+
+[[noreturn]] void OutOfRange(const std::string& where, const json& value, const char* range) {
+  throw TScenarioError(where + ": " + Shown(value) + " is out of range (" + range + ")");
+}
+
+}  // namespace
+
 long long AsInteger(const json& value, const std::string& where) {
+  // A number beyond the signed 64-bit range is refused, never wrapped
+  // (18446744073709551615 must not become -1).
+  if (value.is_number_unsigned()) {
+    if (value.get<unsigned long long>() > 9223372036854775807ULL)
+      OutOfRange(where, value, "a signed 64-bit whole number");
+    return static_cast<long long>(value.get<unsigned long long>());
+  }
   if (value.is_number_integer()) return value.get<long long>();
   if (value.is_string()) {
     const std::string text = value.get<std::string>();
     char* end = nullptr;
     errno = 0;
     const long long number = std::strtoll(text.c_str(), &end, 0);
+    if (errno == ERANGE) OutOfRange(where, value, "a signed 64-bit whole number");
     if (!text.empty() && end && *end == '\0' && errno == 0) return number;
   }
   Wrong(where, "a whole number", value);
@@ -106,10 +138,15 @@ long long AsInteger(const json& value, const std::string& where) {
 
 int AsInt(const json& value, const std::string& where) {
   const long long number = AsInteger(value, where);
-  // Flags such as 0x80000000 are stored as their 32-bit pattern.
-  if (number < -2147483648LL || number > 4294967295LL)
-    throw TScenarioError(where + ": " + std::to_string(number) + " does not fit in 32 bits");
-  return static_cast<int>(static_cast<unsigned int>(number & 0xFFFFFFFFLL));
+  // Bit sets written in hexadecimal may use all 32 bits (0x80000000 is
+  // stored as its pattern); every other number must fit as it stands.
+  if (IsHexText(value)) {
+    if (number < 0 || number > 0xFFFFFFFFLL) OutOfRange(where, value, "0x0 to 0xFFFFFFFF");
+    return static_cast<int>(static_cast<unsigned int>(number));
+  }
+  if (number < -2147483648LL || number > 2147483647LL)
+    OutOfRange(where, value, "-2147483648 to 2147483647");
+  return static_cast<int>(number);
 }
 
 double AsFloat(const json& value, const std::string& where) {

@@ -5,8 +5,8 @@
 //   replay [--plugin PATH] [--shots DIR] SCENARIO.json
 //
 // Exit codes: 0 played to the end; 2 the scenario is wrong (file, JSON, host
-// data, a step); 3 the plug-in could not be loaded or gave no view; 1 any
-// other failure.
+// data, a step); 3 the plug-in could not be loaded or gave no view; 1 the
+// module failed (it threw) or anything else went wrong.
 
 #include <QApplication>
 #include <cstdlib>
@@ -23,9 +23,11 @@
 #include "tools/replay/Shots.h"
 #include "tools/replay/Steps.h"
 #include "tools/replay/Transcript.h"
+#include "tools/replay/ViewHolder.h"
 
 namespace {
 
+constexpr int ExitModule = 1;
 constexpr int ExitScenario = 2;
 constexpr int ExitPlugin = 3;
 constexpr const char* ViewClass = "TIChangeOrder";
@@ -101,40 +103,68 @@ int Play(const TOptions& options, char** argv) {
   }
 
   std::unique_ptr<TPluginLoader> plugin;
-  std::unique_ptr<TIBaseView> view;
+  std::unique_ptr<replay::TViewHolder> view;
   try {
     plugin = std::make_unique<TPluginLoader>(options.Plugin);
     plugin->Initialize();
-    view = TPluginLoader::CreateView(ViewClass);
+    view = std::make_unique<replay::TViewHolder>(*plugin, ViewClass);
+    view->Create();
   } catch (const TPluginError& error) {
     std::cerr << "replay: " << error.what() << "\n";
     return ExitPlugin;
+  } catch (const std::exception& error) {
+    std::cerr << "replay: " << options.Plugin
+              << ": the module threw while starting: " << error.what() << "\n";
+    return ExitModule;
   }
 
   replay::TTranscript transcript(std::cout, host->Log);
+  replay::TTranscript::TObserve observe;
+  for (const std::string& what : scenario.Observe) {
+    observe.HostCalls = observe.HostCalls || what == "host_calls";
+    observe.Focus = observe.Focus || what == "focus";
+    observe.Windows = observe.Windows || what == "windows";
+  }
+  transcript.SetObserve(observe);
   if (!scenario.Description.empty()) transcript.Line("# " + scenario.Description);
-  transcript.Line("View " + view->GetName() + " created");
+  transcript.Line("View " + view->View()->GetName() + " created");
   bool played = false;
+  bool moduleFailed = false;
   std::string error;
   {
     replay::TRunner runner(*host, *view, transcript, std::move(steps), shots ? &*shots : nullptr);
     played = runner.Run();
     error = runner.Error();
+    moduleFailed = runner.ModuleFailed();
     // The view goes first, as when the host shuts it down; the orders the
     // runner gave it as their sender stay until after that.
+    if (view->View()) {
+      view->Destroy();
+      transcript.FlushEffects();
+      transcript.Line("View destroyed");
+    }
     view.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    transcript.FlushEffects();
-    transcript.Line("View destroyed");
   }
   // The plug-in finishes while the host it ran on still stands, and the host
   // goes before the plug-in's code is unloaded: nothing the plug-in handed to
   // the host may outlive its code.
-  plugin->Finalize();
+  try {
+    plugin->Finalize();
+  } catch (const std::exception& finalizeError) {
+    std::cerr << "replay: " << options.Plugin << ": Finalize threw: " << finalizeError.what()
+              << "\n";
+    moduleFailed = true;
+  }
   host.reset();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   plugin.reset();
   std::cout.flush();
+  if (moduleFailed) {
+    if (!error.empty())
+      std::cerr << "replay: " << options.Plugin << ": the module failed in " << options.Scenario
+                << ": " << error << "\n";
+    return ExitModule;
+  }
   if (!played) {
     std::cerr << "replay: " << options.Scenario << ": " << error << "\n";
     return ExitScenario;
@@ -153,6 +183,6 @@ int main(int argc, char** argv) {
     return Play(options, argv);
   } catch (const std::exception& error) {
     std::cerr << "replay: " << error.what() << "\n";
-    return 1;
+    return ExitModule;
   }
 }

@@ -86,13 +86,20 @@ TScenarioOrder ReadScenarioOrder(const json& value, const std::string& where, bo
       continue;
     }
     if (key == "display_texts" && storeOrder) {
-      for (const auto& [name, text] : reader.TextMap("display_texts")) {
+      const TReader texts(member, reader.Where(key));
+      for (const auto& [name, text] : member.items()) {
         bool known = false;
         for (const char* n : DisplayTextNames) known = known || name == n;
         if (!known)
           throw TScenarioError(reader.Where(key) + ": unknown display text \"" + name +
                                "\" (Type, TIF, Status, Side, Currency, Remark, PromptRemark)");
-        given.DisplayTexts[name] = text;
+        // A text for every language, or {"en": "...", "zh": "..."}.
+        if (text.is_object()) {
+          for (const auto& [language, value] : texts.TextMap(name.c_str()))
+            given.DisplayTexts[name][LanguageId(language, texts.Where(name))] = value;
+        } else {
+          given.DisplayTexts[name][0] = AsText(text, texts.Where(name));
+        }
       }
       continue;
     }
@@ -109,7 +116,15 @@ TScenarioOrder ReadScenarioOrder(const json& value, const std::string& where, bo
   }
   given.Fields = reader.FieldMap("fields");
   given.Attributes = reader.TextMap("attributes");
-  given.Children = reader.TextList("children");
+  // A null entry is a child the parent lists but the store does not have.
+  if (reader.Has("children")) {
+    const json& children = AsArray(value.at("children"), reader.Where("children"));
+    for (std::size_t i = 0; i < children.size(); ++i)
+      given.Children.push_back(
+          children[i].is_null()
+              ? std::string()
+              : AsText(children[i], reader.Where("children") + "[" + std::to_string(i) + "]"));
+  }
   if (reader.Has("sub_items")) {
     const json& items = AsArray(value.at("sub_items"), reader.Where("sub_items"));
     for (std::size_t i = 0; i < items.size(); ++i)
@@ -144,7 +159,7 @@ std::vector<std::string> DescribeOrder(const TCustomOrder& order, const std::str
     std::string children;
     for (int i = 0; i < order.ChildCount(); ++i) {
       const TCustomOrder* child = order.GetChild(i);
-      children += (i ? ", " : "") + (child ? child->OrderNo() : std::string("?"));
+      children += (i ? ", " : "") + (child ? child->OrderNo() : std::string("(missing)"));
     }
     lines.push_back(indent + "children: " + children);
   }

@@ -21,9 +21,10 @@ struct TScenarioOrder {
   std::map<std::string, json> Members;  // checked against the order's members
   std::map<int, std::string> Fields;
   std::map<std::string, std::string> Attributes;
-  std::vector<std::string> Children;
+  std::vector<std::string> Children;  // an empty entry: a child the store does not have
   std::vector<TScenarioOrder> SubItems;
-  std::map<std::string, std::string> DisplayTexts;  // store orders only
+  // Store orders only: display text name -> language (0: every language) -> text.
+  std::map<std::string, std::map<int, std::string>> DisplayTexts;
   std::string Where;
 };
 

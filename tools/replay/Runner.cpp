@@ -1,16 +1,46 @@
 #include "tools/replay/Runner.h"
 
+#include <cstdio>
 #include <set>
 
 #include "host/Channel.h"
 #include "host/TakeActionRecord.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Robot.h"
 #include "tools/replay/HostData.h"
 
 namespace replay {
 
 namespace {
+
+// A dialog answers to its caption (what the user reads), its form's name or
+// its frame's name (what stays the same in every language).
+bool NamedAs(const ui::TForm& form, const std::string& name) {
+  return name.empty() || form.Caption() == name || form.Name() == name ||
+         (form.Frame() && form.Frame()->Name() == name);
+}
+
+// Whether one of the dialog's labels shows the order number, alone or at the
+// end after a blank or colon ("Order No.: O1"), whatever the language.
+bool ShowsOrder(const ui::TForm& form, const std::string& orderNo) {
+  if (orderNo.empty()) return true;
+  const ui::TFrame* frame = form.Frame();
+  if (!frame) return false;
+  for (const auto& control : frame->Controls()) {
+    auto* label = dynamic_cast<const ui::TLabel*>(control.get());
+    if (!label || !label->Visible()) continue;
+    const std::string caption = label->Caption();
+    if (caption == orderNo) return true;
+    if (caption.size() > orderNo.size() &&
+        caption.compare(caption.size() - orderNo.size(), orderNo.size(), orderNo) == 0) {
+      const char before = caption[caption.size() - orderNo.size() - 1];
+      if (before == ' ' || before == ':') return true;
+    }
+  }
+  return false;
+}
 
 std::string ResultName(int result) {
   switch (result) {
@@ -32,7 +62,7 @@ int CancelAtOnce(ui::TForm& form) {
 
 }  // namespace
 
-TRunner::TRunner(hostsim::THost& host, TIBaseView& view, TTranscript& transcript,
+TRunner::TRunner(hostsim::THost& host, TViewHolder& view, TTranscript& transcript,
                  std::vector<TStep> steps, TShots* shots)
     : FHost(host), FView(view), FTranscript(transcript), FSteps(std::move(steps)), FShots(shots) {
   ui::TForm::SetModalDriver([this](ui::TForm& form) { return DriveModal(form); });
@@ -45,16 +75,20 @@ TRunner::~TRunner() {
 
 bool TRunner::Run() {
   FTranscript.FlushEffects();
-  while (!FFailed && FNext < FSteps.size()) Play(FSteps[FNext++]);
+  while (!FFailed && FNext < FSteps.size()) {
+    Play(FSteps[FNext++]);
+    if (FDestroyPending) DestroyView();
+  }
   if (FFailed) return false;
   for (ui::TForm* form : ui::TForm::OpenForms())
     FTranscript.Line("--- the script ended with the dialog \"" + form->Caption() + "\" open");
   return true;
 }
 
-void TRunner::Fail(const TStep& step, const std::string& what) {
+void TRunner::Fail(const TStep& step, const std::string& what, bool module) {
   if (FFailed) return;
   FFailed = true;
+  FModuleFailed = module;
   FError = step.Name() + ": " + what;
 }
 
@@ -67,10 +101,56 @@ void TRunner::Play(const TStep& step) {
   } catch (const TScenarioError& error) {
     Fail(step, error.what());
   } catch (const std::exception& error) {
-    Fail(step, std::string("unexpected error: ") + error.what());
+    // Anything else came out of the module (or the host services it
+    // called): the scenario is not at fault.
+    Fail(step, std::string("the module threw: ") + error.what(), true);
+  } catch (...) {
+    Fail(step, "the module threw an exception that is no std::exception", true);
   }
   FTranscript.FlushEffects();
   SyncDialogs();
+  ReportFocus();
+}
+
+namespace {
+
+std::string FocusNow() {
+  ui::TForm* form = ui::TForm::ActiveForm();
+  if (!form) return "(no dialog)";
+  const ui::TControl* control = form->FocusedControl();
+  return (control ? control->Name() : std::string("(none)")) + " in \"" + form->Caption() + "\"";
+}
+
+}  // namespace
+
+void TRunner::ReportFocus() {
+  if (!FTranscript.Observe().Focus) return;
+  const std::string focus = FocusNow();
+  if (focus == FLastFocus) return;
+  FLastFocus = focus;
+  FTranscript.Line("Focus: " + focus);
+}
+
+std::string TRunner::FormNo(const ui::TForm& form) {
+  auto [it, added] = FFormNumbers.emplace(form.Identity(), int(FFormNumbers.size()) + 1);
+  (void)added;
+  return "form #" + std::to_string(it->second);
+}
+
+void TRunner::ListWindows() {
+  const std::vector<ui::TForm*> forms = ui::TForm::OpenForms();
+  FTranscript.Line("Windows (the one in front last): " + std::to_string(forms.size()));
+  const ui::TForm* active = ui::TForm::ActiveForm();
+  for (ui::TForm* form : forms) {
+    const ui::TControl* focus = form->FocusedControl();
+    std::string line = "  \"" + form->Caption() + "\" " + form->Name() +
+                       (form->Frame() ? "/" + form->Frame()->Name() : std::string()) + " " +
+                       FormNo(*form) + (form->IsModal() ? ", modal" : ", modeless");
+    if (form->StayOnTop()) line += ", stay-on-top";
+    if (form == active) line += ", active";
+    line += ", focus " + (focus ? focus->Name() : std::string("(none)"));
+    FTranscript.Line(line);
+  }
 }
 
 int TRunner::DriveModal(ui::TForm& form) {
@@ -78,7 +158,7 @@ int TRunner::DriveModal(ui::TForm& form) {
   SyncDialogs();
   Announce(form, "modal");
   while (form.ModalResult() == ui::mrNone) {
-    if (FFailed) {
+    if (FFailed || FDestroyPending) {
       form.SetModalResult(ui::mrCancel);
       break;
     }
@@ -119,18 +199,39 @@ void TRunner::SyncDialogs() {
 
 void TRunner::Announce(ui::TForm& form, const char* how) {
   FShowing[form.Identity()] = form.Caption();
-  FTranscript.Dialog(form, how);
+  FTranscript.Dialog(form, how, FormNo(form));
+  // The dialog's block names its focus already.
+  if (&form == ui::TForm::ActiveForm()) FLastFocus = FocusNow();
   if (FShots) FShots->Save(form);
 }
 
 ui::TForm& TRunner::DialogFor(const TStep& step) const {
-  ui::TForm* form = ui::TForm::ActiveForm();
-  if (!form)
+  ui::TForm* active = ui::TForm::ActiveForm();
+  if (!active)
     throw TScenarioError(step.Dialog.empty() ? "no dialog is up"
                                              : "the dialog \"" + step.Dialog + "\" is not up");
-  if (!step.Dialog.empty() && form->Caption() != step.Dialog)
-    throw TScenarioError("the dialog \"" + step.Dialog + "\" is not up (the dialog up is \"" +
-                         form->Caption() + "\")");
+  if (step.Dialog.empty() && step.OrderNo.empty()) return *active;
+  // Several windows may share a name (modeless change windows): "window"
+  // picks the n-th in the order they opened, "order_no" the one showing that
+  // order; without either, the most recent.
+  std::vector<ui::TForm*> named;
+  for (ui::TForm* form : ui::TForm::OpenForms())
+    if (NamedAs(*form, step.Dialog) && ShowsOrder(*form, step.OrderNo)) named.push_back(form);
+  if (named.empty()) {
+    const std::string up = " (the dialog up is \"" + active->Caption() + "\")";
+    if (step.OrderNo.empty())
+      throw TScenarioError("the dialog \"" + step.Dialog + "\" is not up" + up);
+    throw TScenarioError("no dialog" + (step.Dialog.empty() ? "" : " \"" + step.Dialog + "\"") +
+                         " showing order " + step.OrderNo + " is up" + up);
+  }
+  if (step.Window > static_cast<int>(named.size()))
+    throw TScenarioError("there is no window " + std::to_string(step.Window) + " of \"" +
+                         step.Dialog + "\" (" + std::to_string(named.size()) + " open)");
+  ui::TForm* form = step.Window ? named[step.Window - 1] : named.back();
+  // A modal dialog takes every input until it closes.
+  if (form != active && active->IsModal())
+    throw TScenarioError("the dialog \"" + form->Caption() + "\" is behind the modal dialog \"" +
+                         active->Caption() + "\"");
   return *form;
 }
 
@@ -149,6 +250,10 @@ TCustomClientOrder& TRunner::ResolveOrder(const TScenarioOrder& given) {
   }
   ApplyScenarioOrder(given, *order);
   for (const std::string& childNo : given.Children) {
+    if (childNo.empty()) {
+      order->AddChild(nullptr);
+      continue;
+    }
     TCustomClientOrder* child = FHost.Orders.FindOrder(childNo);
     if (!child) throw TScenarioError("no child order \"" + childNo + "\" in the store");
     order->AddChild(child);
@@ -167,8 +272,27 @@ void TRunner::Perform(const TStep& step) {
     DialogFor(step).Close();
   } else if (what == "print") {
     ui::TForm& form = DialogFor(step);
-    FTranscript.Dialog(form, "now");
+    FTranscript.Dialog(form, "now", FormNo(form));
     if (FShots) FShots->Save(form);
+  } else if (what == "inspect") {
+    ui::TForm& form = DialogFor(step);
+    const ui::TFrame* frame = form.Frame();
+    const ui::TControl* control = frame ? frame->FindControl(step.Control) : nullptr;
+    if (!control)
+      throw TScenarioError("the dialog \"" + form.Caption() + "\" has no control \"" +
+                           step.Control + "\"");
+    FTranscript.Inspect(form, *control);
+  } else if (what == "windows") {
+    ListWindows();
+  } else if (what == "order") {
+    if (!step.Text.empty()) {
+      const TCustomClientOrder* order = FHost.Orders.FindOrder(step.Text);
+      if (!order) throw TScenarioError("no order \"" + step.Text + "\" in the store");
+      FTranscript.Order("Order " + step.Text + " in the store:", *order);
+    } else {
+      if (!FLastEventOrder) throw TScenarioError("no event carried an order yet");
+      FTranscript.Order("The last event's order, as its sender holds it:", *FLastEventOrder);
+    }
   } else if (what == "order_update") {
     FHost.Orders.PushOrderUpdate(ResolveOrder(*step.Order));
   } else if (what == "reject") {
@@ -179,7 +303,10 @@ void TRunner::Perform(const TStep& step) {
     QueryRows(step);
   } else if (what == "language") {
     FHost.SetLanguage(step.Language);
-    FView.SetLanguage(0, step.Language);
+    const bool done = View().SetLanguage(0, step.Language);
+    FTranscript.FlushEffects();
+    SyncDialogs();
+    FTranscript.Line(std::string("SetLanguage: ") + (done ? "true" : "false"));
   } else if (what == "setting") {
     if (step.Section.empty())
       FHost.Config.SetUserSetting(step.Key, step.Text);
@@ -190,16 +317,126 @@ void TRunner::Perform(const TStep& step) {
   } else if (what == "server") {
     ApplyServerAnswers(TReader(step.Value, "step " + std::to_string(step.Number)), FHost.Server);
   } else if (what == "shortcut") {
-    const bool done = FView.ExecuteShortcutAction(step.Action);
+    const bool done = View().ExecuteShortcutAction(step.Action);
     FTranscript.FlushEffects();
     SyncDialogs();
     FTranscript.Line(std::string("Shortcut: ") + (done ? "true" : "false"));
+  } else if (what == "view") {
+    ViewCall(step);
+  } else if (what == "destroy_view" || what == "create_view" || what == "reload") {
+    Lifecycle(step);
+  } else if (what == "clock") {
+    if (step.Now) FHost.SetNow(*step.Now);
+    if (step.AdvanceMs) FHost.AdvanceClock(static_cast<std::uint64_t>(step.AdvanceMs));
+    const TDateTime now = FHost.Now();
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d.%03d", now.Date.Year,
+                  now.Date.Month, now.Date.Day, now.Time.Hour, now.Time.Minute, now.Time.Second,
+                  now.Time.Msec);
+    FTranscript.Line(std::string("Clock: ") + text);
+  } else if (what == "shortcuts") {
+    ApplyShortcutBindings(TReader(step.Value, "step " + std::to_string(step.Number)),
+                          FHost.Shortcuts);
+  }
+}
+
+TIBaseView& TRunner::View() const {
+  TIBaseView* view = FView.View();
+  if (!view) throw TScenarioError("the view is destroyed (a \"create_view\" step makes it again)");
+  return *view;
+}
+
+void TRunner::ViewCall(const TStep& step) {
+  TIBaseView& view = View();
+  const std::string& call = step.Text;
+  std::string result;
+  const auto yesNo = [](bool value) { return std::string(value ? "true" : "false"); };
+  if (call == "GetName") {
+    result = "\"" + view.GetName() + "\"";
+  } else if (call == "GetViewID") {
+    result = std::to_string(view.GetViewID());
+  } else if (call == "GetMenuLevel") {
+    result = std::to_string(view.GetMenuLevel());
+  } else if (call == "GetIsWindow") {
+    result = yesNo(view.GetIsWindow());
+  } else if (call == "GetIsVisible") {
+    result = yesNo(view.GetIsVisible());
+  } else if (call == "GetDefaultCaption") {
+    std::string caption;
+    const bool given = view.GetDefaultCaption(caption);
+    result = yesNo(given) + ", \"" + caption + "\"";
+  } else if (call == "SetLanguage") {
+    FHost.SetLanguage(step.Language);
+    result = yesNo(view.SetLanguage(0, step.Language));
+  } else if (call == "InitializeShortcut") {
+    view.InitializeShortcut();
+    result = "done";
+  } else if (call == "GetShortCutList") {
+    std::vector<TCustomViewShortcut> list;
+    result = yesNo(view.GetShortCutList(list));
+    for (const TCustomViewShortcut& shortcut : list)
+      result += ", " + shortcut.Name + " = action " + std::to_string(shortcut.ActionID) +
+                (shortcut.Shortcut.empty() ? "" : " (" + shortcut.Shortcut + ")");
+  }
+  FTranscript.FlushEffects();
+  SyncDialogs();
+  FTranscript.Line(call + ": " + result);
+}
+
+void TRunner::DestroyView() {
+  FDestroyPending = false;
+  FView.Destroy();
+  FTranscript.FlushEffects();
+  SyncDialogs();
+  FTranscript.Line("View destroyed");
+}
+
+void TRunner::Lifecycle(const TStep& step) {
+  if (step.Do == "destroy_view") {
+    View();
+    bool modal = false;
+    for (ui::TForm* form : ui::TForm::OpenForms()) modal = modal || form->IsModal();
+    if (!modal) return DestroyView();
+    // The module's code that opened the modal dialog is still running under
+    // it: the host closes the view once the dialogs are cancelled and that
+    // code has returned, never under its feet.
+    FDestroyPending = true;
+    FTranscript.Line("--- the view closes once its modal dialogs are cancelled");
+  } else if (step.Do == "create_view") {
+    if (FView.View()) throw TScenarioError("the view is there already");
+    FView.Create();
+    FTranscript.FlushEffects();
+    FTranscript.Line("View " + FView.View()->GetName() + " created");
+  } else {
+    if (FView.View())
+      throw TScenarioError("the view must be destroyed before the plug-in is reloaded");
+    FView.Reload();
+    FTranscript.FlushEffects();
+    FTranscript.Line("Plug-in finalized and initialized again");
   }
 }
 
 void TRunner::RaiseEvent(const TStep& step) {
+  if (step.NoData) {
+    // The event as a careless sender raises it: no record at all.
+    FHost.Channel.Raise(step.Message, nullptr);
+    FTranscript.FlushEffects();
+    SyncDialogs();
+    FTranscript.Line("(no record to answer in)");
+    return;
+  }
   TOrderTakeActionRecord record;
-  record.Order = step.Order ? &ResolveOrder(*step.Order) : nullptr;
+  if (step.Order && step.PlainOrder) {
+    // An order of the base kind, not a client order.
+    if (!step.Order->Ref.empty() || !step.Order->Children.empty())
+      throw TScenarioError("a plain order is written out in full (no \"ref\", no \"children\")");
+    FPlainOrders.push_back(std::make_unique<TCustomOrder>());
+    ApplyScenarioOrder(*step.Order, *FPlainOrders.back());
+    record.Order = FPlainOrders.back().get();
+  } else {
+    record.Order = step.Order ? &ResolveOrder(*step.Order) : nullptr;
+  }
+  if (record.Order) FLastEventOrder = record.Order;
   record.Action = step.Action;
   record.SourceViewID = step.Source;
   record.Caption = step.Caption;

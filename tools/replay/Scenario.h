@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "tools/replay/Json.h"
 
@@ -9,6 +10,8 @@ namespace replay {
 // A scenario file: { "description": "...", "host": {...}, "steps": [...] }.
 struct TScenario {
   std::string Description;
+  // Observations asked for: "host_calls", "focus", "windows".
+  std::vector<std::string> Observe;
   json Host = json::object();
   json Steps = json::array();
 };

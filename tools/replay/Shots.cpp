@@ -9,13 +9,14 @@
 #include <system_error>
 
 #include "platform/ui/Form.h"
+#include "platform/ui/Frame.h"
 
 namespace replay {
 
 namespace {
 
-// A file-name part from a caption: letters and digits kept, the rest (other
-// scripts too) as underscores, at most 40 characters.
+// A file-name part from a dialog's name: letters and digits kept, the rest
+// as underscores, at most 40 characters.
 std::string FileNamePart(const std::string& caption) {
   std::string part;
   for (char ch : caption) {
@@ -29,6 +30,12 @@ std::string FileNamePart(const std::string& caption) {
   }
   while (!part.empty() && part.back() == '_') part.pop_back();
   return part.empty() ? std::string("dialog") : part;
+}
+
+// The dialog's name, the same in every language: its frame's name, or its
+// form's where it has no frame.
+std::string DialogName(const ui::TForm& form) {
+  return form.Frame() ? form.Frame()->Name() : form.Name();
 }
 
 }  // namespace
@@ -45,7 +52,7 @@ bool TShots::Save(const ui::TForm& form) {
   char number[16];
   std::snprintf(number, sizeof number, "%02d-", ++FCount);
   const std::filesystem::path path =
-      std::filesystem::path(FFolder) / (number + FileNamePart(form.Caption()) + ".png");
+      std::filesystem::path(FFolder) / (number + FileNamePart(DialogName(form)) + ".png");
   QWidget* widget = form.Widget();
   if (!widget) return false;
   const QPixmap picture = widget->grab();

@@ -1,5 +1,8 @@
 #include "tools/replay/Steps.h"
 
+#include <QKeySequence>
+#include <QString>
+#include <cstdio>
 #include <vector>
 
 #include "host/Channel.h"
@@ -16,16 +19,20 @@ struct TStepKind {
 };
 
 const TStepKind StepKinds[] = {
-    {"event", {"message", "action", "source", "caption", "option", "accepted", "order"}},
-    {"type", {"control", "text", "dialog"}},
-    {"tick", {"control", "checked", "dialog"}},
-    {"choose", {"control", "item", "dialog"}},
-    {"enter", {"control", "dialog"}},
-    {"leave", {"control", "dialog"}},
-    {"click", {"control", "dialog"}},
-    {"keys", {"keys", "control", "dialog"}},
-    {"close", {"dialog"}},
-    {"print", {"dialog"}},
+    {"event",
+     {"message", "action", "source", "caption", "option", "accepted", "order", "data", "plain"}},
+    {"type", {"control", "text", "dialog", "window", "order_no"}},
+    {"tick", {"control", "checked", "dialog", "window", "order_no"}},
+    {"choose", {"control", "item", "dialog", "window", "order_no"}},
+    {"enter", {"control", "dialog", "window", "order_no"}},
+    {"leave", {"control", "dialog", "window", "order_no"}},
+    {"click", {"control", "dialog", "window", "order_no"}},
+    {"keys", {"keys", "control", "dialog", "window", "order_no"}},
+    {"close", {"dialog", "window", "order_no"}},
+    {"print", {"dialog", "window", "order_no"}},
+    {"inspect", {"control", "dialog", "window", "order_no"}},
+    {"windows", {}},
+    {"order", {"ref"}},
     {"order_update", {"order"}},
     {"reject", {"fields", "state"}},
     {"calc_result", {"order", "changes"}},
@@ -34,7 +41,13 @@ const TStepKind StepKinds[] = {
     {"setting", {"section", "key", "value"}},
     {"answer", {"answer"}},
     {"shortcut", {"action"}},
-    {"server", {"answers", "default"}},
+    {"server", {"answers", "default", "requests"}},
+    {"view", {"call", "language"}},
+    {"destroy_view", {}},
+    {"create_view", {}},
+    {"reload", {}},
+    {"clock", {"now", "advance_ms"}},
+    {"shortcuts", {"shortcuts"}},
 };
 
 const TStepKind* FindKind(const std::string& name) {
@@ -69,6 +82,51 @@ std::string Required(const TReader& reader, const char* field) {
   return text;
 }
 
+// What a "type" step types: printable characters only. A control character
+// (U+0000 to U+001F, U+007F) has no key that types it; a person cannot enter
+// it into an editor.
+std::string TypedText(const TReader& reader, const std::string& kind) {
+  const std::string text = AsText(reader.Required("text"), reader.Where("text"));
+  for (const char ch : text) {
+    const auto code = static_cast<unsigned char>(ch);
+    if (code >= 0x20 && code != 0x7F) continue;
+    char name[8];
+    std::snprintf(name, sizeof name, "U+%04X", code);
+    throw TScenarioError(reader.Where() + " (" + kind + ").text: the control character " + name +
+                         " cannot be typed");
+  }
+  return text;
+}
+
+// What a "keys" step presses: one key with its modifiers, of the keys a
+// keyboard offers the toolkit's key simulation: a printable Latin-1
+// character, or a named key among the editing, moving, function and
+// modifier keys. Others (CJK characters, "€", input-method and power keys)
+// have no key the simulation can press.
+std::string PressedKeys(const TReader& reader) {
+  const std::string text = Required(reader, "keys");
+  for (const char ch : text) {
+    const auto code = static_cast<unsigned char>(ch);
+    if (code < 0x20 || code == 0x7F)
+      throw TScenarioError(reader.Where() + " (keys).keys: a control character is no key name");
+  }
+  const QKeySequence keys =
+      QKeySequence::fromString(QString::fromStdString(text), QKeySequence::PortableText);
+  if (keys.count() != 1)
+    throw TScenarioError(reader.Where() + " (keys).keys: \"" + text +
+                         "\" is not one key (e.g. \"Ctrl+S\", \"Space\", \"F5\")");
+  const int key = keys[0].key();
+  const bool printable = key >= 0x20 && key <= 0xFF && key != 0x7F;
+  const bool named = (key >= Qt::Key_Escape && key <= Qt::Key_PageDown) ||
+                     (key >= Qt::Key_Shift && key <= Qt::Key_ScrollLock) ||
+                     (key >= Qt::Key_F1 && key <= Qt::Key_F35) || key == Qt::Key_Menu ||
+                     key == Qt::Key_Help;
+  if (!printable && !named)
+    throw TScenarioError(reader.Where() + " (keys).keys: \"" + text +
+                         "\" has no key a keyboard presses here");
+  return text;
+}
+
 TStep ReadStep(const json& value, int number) {
   TStep step;
   step.Number = number;
@@ -81,6 +139,15 @@ TStep ReadStep(const json& value, int number) {
   AllowFields(reader, *kind);
   step.Note = reader.Text("note");
   step.Dialog = reader.Text("dialog");
+  step.Window = reader.Int("window");
+  step.OrderNo = reader.Text("order_no");
+  if (!step.OrderNo.empty() && step.Window)
+    throw TScenarioError(reader.Where("order_no") +
+                         ": a window by its order or by its number, not both");
+  if (step.Window < 0 || (step.Window > 0 && step.Dialog.empty()))
+    throw TScenarioError(reader.Where("window") +
+                         ": a window number counts from 1 among the dialogs of the \"dialog\" "
+                         "named");
   step.Value = value;
   const std::string& what = step.Do;
   if (what == "event") {
@@ -90,19 +157,23 @@ TStep ReadStep(const json& value, int number) {
     step.Option = reader.Int("option");
     step.Caption = reader.Text("caption");
     step.Accepted = reader.Bool("accepted");
+    step.NoData = !reader.Bool("data", true);
+    step.PlainOrder = reader.Bool("plain");
+    if (step.NoData && (reader.Has("order") || reader.Has("caption") || reader.Has("action")))
+      throw TScenarioError(reader.Where("data") + ": an event without data carries no record");
   } else if (what == "type") {
     step.Control = Required(reader, "control");
-    step.Text = AsText(reader.Required("text"), reader.Where("text"));
+    step.Text = TypedText(reader, what);
   } else if (what == "tick") {
     step.Control = Required(reader, "control");
     if (reader.Has("checked")) step.Checked = reader.Bool("checked");
   } else if (what == "choose") {
     step.Control = Required(reader, "control");
     step.Text = AsText(reader.Required("item"), reader.Where("item"));
-  } else if (what == "enter" || what == "leave" || what == "click") {
+  } else if (what == "enter" || what == "leave" || what == "click" || what == "inspect") {
     step.Control = Required(reader, "control");
   } else if (what == "keys") {
-    step.Text = Required(reader, "keys");
+    step.Text = PressedKeys(reader);
     step.Control = reader.Text("control");
   } else if (what == "reject") {
     step.Fields = reader.FieldMap("fields");
@@ -128,6 +199,37 @@ TStep ReadStep(const json& value, int number) {
     step.Answer = answer == "yes" ? ID_YES : 7;
   } else if (what == "shortcut") {
     step.Action = reader.Int("action");
+  } else if (what == "order") {
+    step.Text = reader.Text("ref");
+  } else if (what == "view") {
+    static const char* const Calls[] = {"GetName",     "GetViewID",          "GetMenuLevel",
+                                        "GetIsWindow", "GetIsVisible",       "GetDefaultCaption",
+                                        "SetLanguage", "InitializeShortcut", "GetShortCutList"};
+    step.Text = Required(reader, "call");
+    bool known = false;
+    std::string list;
+    for (const char* call : Calls) {
+      known = known || step.Text == call;
+      list += std::string(list.empty() ? "" : ", ") + call;
+    }
+    if (!known)
+      throw TScenarioError(reader.Where("call") + ": unknown view call \"" + step.Text +
+                           "\" (known: " + list + ")");
+    if ((step.Text == "SetLanguage") != reader.Has("language"))
+      throw TScenarioError(reader.Where() + " (view): \"language\" goes with SetLanguage, only");
+    if (reader.Has("language"))
+      step.Language = LanguageId(Required(reader, "language"), reader.Where("language"));
+  } else if (what == "clock") {
+    if (!reader.Has("now") && !reader.Has("advance_ms"))
+      throw TScenarioError(reader.Where() + " (clock): give \"now\", \"advance_ms\" or both");
+    if (reader.Has("now")) step.Now = ParseDateTime(reader.Text("now"), reader.Where("now"));
+    step.AdvanceMs =
+        AsInteger(reader.Value().value("advance_ms", json(0)), reader.Where("advance_ms"));
+    if (step.AdvanceMs < 0)
+      throw TScenarioError(reader.Where("advance_ms") + ": the clock does not go back");
+  } else if (what == "shortcuts") {
+    hostsim::TSimShortcuts probe;
+    ApplyShortcutBindings(reader, probe);
   } else if (what == "server") {
     hostsim::TEffectLog log;
     hostsim::TSimOrderServer probe(log);
@@ -154,6 +256,8 @@ std::string TStep::Describe() const {
     text += " " + std::to_string(Message) + ": action " + std::to_string(Action) + ", source " +
             std::to_string(Source);
     if (Option) text += ", option " + std::to_string(Option);
+    if (NoData) text += ", no data";
+    if (PlainOrder) text += ", plain order";
     if (!Caption.empty()) text += ", caption \"" + Caption + "\"";
     if (Order) {
       auto no = Order->Members.find("OrderNo");
@@ -167,8 +271,10 @@ std::string TStep::Describe() const {
     text += " " + Control + " \"" + Text + "\"";
   } else if (Do == "tick") {
     text += " " + Control + (Checked ? (*Checked ? " on" : " off") : "");
-  } else if (Do == "enter" || Do == "leave" || Do == "click") {
+  } else if (Do == "enter" || Do == "leave" || Do == "click" || Do == "inspect") {
     text += " " + Control;
+  } else if (Do == "order") {
+    text += Text.empty() ? " of the last event" : " " + Text;
   } else if (Do == "keys") {
     text += " " + Text + (Control.empty() ? "" : " in " + Control);
   } else if (Do == "query_rows") {
@@ -182,7 +288,14 @@ std::string TStep::Describe() const {
     text += Answer == ID_YES ? " yes" : " no";
   } else if (Do == "shortcut") {
     text += " " + std::to_string(Action);
+  } else if (Do == "view") {
+    text += " " + Text + (Text == "SetLanguage" ? (Language == 2 ? " zh" : " en") : "");
+  } else if (Do == "clock") {
+    if (AdvanceMs) text += " +" + std::to_string(AdvanceMs) + " ms";
   }
+  if (!Dialog.empty() && Do != "event")
+    text += " in \"" + Dialog + "\"" + (Window ? " #" + std::to_string(Window) : "");
+  if (!OrderNo.empty()) text += " of order " + OrderNo;
   if (!Note.empty()) text += "  # " + Note;
   return text;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/DateTime.h"
 #include "tools/replay/Json.h"
 #include "tools/replay/Orders.h"
 
@@ -23,6 +24,8 @@ struct TStep {
   int Option = 0;
   std::string Caption;
   bool Accepted = false;
+  bool NoData = false;      // "data": false, the event carries no record
+  bool PlainOrder = false;  // "plain": true, the order is no client order
   // "event", "order_update", "calc_result"
   std::optional<TScenarioOrder> Order;
 
@@ -32,6 +35,8 @@ struct TStep {
   std::string Text;
   std::optional<bool> Checked;
   std::string Dialog;
+  int Window = 0;       // the n-th open dialog of that name (from 1), 0: the most recent
+  std::string OrderNo;  // the dialog that shows this order number
 
   // "reject", "calc_result" ("changes" over the order), "query_rows"
   std::map<int, std::string> Fields;
@@ -44,6 +49,10 @@ struct TStep {
   std::string Section;
   std::string Key;
   int Answer = 0;
+
+  // "clock"
+  std::optional<TDateTime> Now;
+  long long AdvanceMs = 0;
 
   // "Step 3 (click)" for messages.
   std::string Name() const;

@@ -1,5 +1,7 @@
 #include "tools/replay/Transcript.h"
 
+#include <cstdio>
+
 #include "host/Channel.h"
 #include "host/MessageBox.h"
 #include "platform/ui/Toolkit.h"
@@ -96,6 +98,67 @@ void GridRows(const ui::TControl* control, const std::string& indent,
   }
 }
 
+// The layout item that holds the control, or null.
+const ui::TLayoutItem* ItemOf(const ui::TForm& form, const ui::TControl& control) {
+  const ui::TFrame* frame = form.Frame();
+  if (!frame) return nullptr;
+  for (const auto& owned : frame->Controls()) {
+    auto* layout = dynamic_cast<const ui::TLayoutControl*>(owned.get());
+    if (!layout) continue;
+    for (const ui::TLayoutItem* item : layout->Items())
+      if (item->Control() == &control) return item;
+  }
+  return nullptr;
+}
+
+std::string KindOf(const ui::TControl& control) {
+  if (dynamic_cast<const ui::TLabel*>(&control)) return "label";
+  if (dynamic_cast<const ui::TTextEdit*>(&control)) return "text editor";
+  if (dynamic_cast<const ui::TMemo*>(&control)) return "memo";
+  if (dynamic_cast<const ui::TPopupEdit*>(&control)) return "drop-down editor";
+  if (dynamic_cast<const ui::TSpinEdit*>(&control)) return "spin editor";
+  if (dynamic_cast<const ui::TDateEdit*>(&control)) return "date editor";
+  if (dynamic_cast<const ui::TTimeEdit*>(&control)) return "time editor";
+  if (dynamic_cast<const ui::TComboBox*>(&control)) return "combo box";
+  if (dynamic_cast<const ui::TListBox*>(&control)) return "list box";
+  if (dynamic_cast<const ui::TCheckBox*>(&control)) return "check box";
+  if (dynamic_cast<const ui::TRadioButton*>(&control)) return "radio button";
+  if (dynamic_cast<const ui::TButton*>(&control)) return "button";
+  if (dynamic_cast<const ui::TGrid*>(&control)) return "grid";
+  return "control";
+}
+
+std::string ColorText(ui::TColor color) {
+  char text[16];
+  std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(color & 0xFFFFFF));
+  return text;
+}
+
+// The first of control, item, enclosing groups (inside out) that is off by
+// the given test, or empty.
+template <class TIsOff>
+std::string WhatIsOff(const ui::TControl& control, const ui::TLayoutItem* item, TIsOff isOff) {
+  if (isOff.Control(control)) return "the control";
+  if (!item) return {};
+  if (isOff.Item(*item)) return "its item";
+  for (const ui::TLayoutGroup* group = item->Group(); group; group = group->Parent())
+    if (isOff.Group(*group))
+      return "the group " + group->Name() +
+             (group->Caption().empty() ? std::string() : " " + Quoted(group->Caption()));
+  return {};
+}
+
+struct THidden {
+  bool Control(const ui::TControl& c) const { return !c.Visible(); }
+  bool Item(const ui::TLayoutItem& i) const { return !i.Visible(); }
+  bool Group(const ui::TLayoutGroup& g) const { return !g.Visible(); }
+};
+struct TDisabled {
+  bool Control(const ui::TControl& c) const { return !c.Enabled(); }
+  bool Item(const ui::TLayoutItem& i) const { return !i.Enabled(); }
+  bool Group(const ui::TLayoutGroup& g) const { return !g.Enabled(); }
+};
+
 }  // namespace
 
 void TTranscript::Line(const std::string& text) {
@@ -115,8 +178,9 @@ void TTranscript::FlushEffects() {
 void TTranscript::Effect(const hostsim::TEffect& effect) {
   switch (effect.Kind) {
     case hostsim::TEffectKind::OrderAction:
-      Line("Order action " + std::to_string(effect.Code) + ": " +
-           (effect.Accepted ? "accepted" : "refused"));
+      Line("Order action " + std::to_string(effect.Code) + " (#" + std::to_string(++FActions) +
+           "): " + (effect.Accepted ? "accepted" : "refused") +
+           (effect.Key.empty() ? "" : ", error " + effect.Key + " " + Quoted(effect.Text)));
       if (effect.Order)
         for (const std::string& line : DescribeOrder(*effect.Order, "  ")) Line(line);
       break;
@@ -132,29 +196,42 @@ void TTranscript::Effect(const hostsim::TEffect& effect) {
     case hostsim::TEffectKind::SettingWritten:
       Line("Setting written: [" + effect.Section + "] " + effect.Key + " = " + Quoted(effect.Text));
       break;
-    case hostsim::TEffectKind::Broadcast:
+    case hostsim::TEffectKind::Broadcast: {
+      const std::string head =
+          "Broadcast " + std::to_string(effect.Code) + " (#" + std::to_string(++FBroadcasts) + ")";
       if (effect.HasRecord) {
+        // Every field the record carries, so that a listener's view of it
+        // can be checked in full.
         const TOrderTakeActionRecord& record = effect.Record;
-        Line("Broadcast " + std::to_string(effect.Code) + ": action " +
-             std::to_string(record.Action) + ", source " + std::to_string(record.SourceViewID) +
-             ", accepted " + (record.Accepted ? "true" : "false"));
+        Line(head + ": action " + std::to_string(record.Action) + ", source " +
+             std::to_string(record.SourceViewID) + ", caption " + Quoted(record.Caption) +
+             ", option " + std::to_string(record.Option) + ", accepted " +
+             (record.Accepted ? "true" : "false") + (effect.Order ? "" : ", no order"));
         if (effect.Order)
           for (const std::string& line : DescribeOrder(*effect.Order, "  ")) Line(line);
       } else {
-        Line("Broadcast " + std::to_string(effect.Code));
+        Line(head);
       }
       break;
+    }
     case hostsim::TEffectKind::Subscribe:
       Line("Subscribed to " + std::to_string(effect.Code));
       break;
     case hostsim::TEffectKind::Unsubscribe:
       Line("Unsubscribed from " + std::to_string(effect.Code));
       break;
+    case hostsim::TEffectKind::HostCall:
+      if (FObserve.HostCalls)
+        Line("Host call: " + effect.Text + (effect.Key.empty() ? "" : " " + effect.Key));
+      break;
   }
 }
 
-void TTranscript::Dialog(const ui::TForm& form, const std::string& how) {
-  Line("=== Dialog " + Quoted(form.Caption()) + " (" + how + ")");
+void TTranscript::Dialog(const ui::TForm& form, const std::string& how, const std::string& formNo) {
+  std::string head = "=== Dialog " + Quoted(form.Caption()) + " (" + how + ")";
+  if (FObserve.Windows) head += " " + form.Name() + (formNo.empty() ? "" : " " + formNo);
+  if (FObserve.Windows && form.StayOnTop()) head += " [stay-on-top]";
+  Line(head);
   const ui::TFrame* frame = form.Frame();
   if (!frame) return;
   std::vector<std::string> lines;
@@ -179,6 +256,65 @@ void TTranscript::Dialog(const ui::TForm& form, const std::string& how) {
     }
   }
   for (const std::string& line : lines) Line(line);
+  if (FObserve.Focus) {
+    const ui::TControl* focus = form.FocusedControl();
+    Line("  focus: " + (focus ? focus->Name() : std::string("(none)")));
+  }
+}
+
+void TTranscript::Inspect(const ui::TForm& form, const ui::TControl& control) {
+  Line("--- " + control.Name() + ": " + KindOf(control));
+  const ui::TLayoutItem* item = ItemOf(form, control);
+  if (item) {
+    std::string line = "  item " + item->Name();
+    if (!item->Caption().empty()) line += " " + Quoted(item->Caption());
+    // The groups from the outermost in, as the layout nests them.
+    std::vector<std::string> groups;
+    for (const ui::TLayoutGroup* group = item->Group(); group; group = group->Parent())
+      groups.insert(
+          groups.begin(),
+          group->Name() + (group->Caption().empty() ? "" : " " + Quoted(group->Caption())));
+    if (!groups.empty()) {
+      line += " in ";
+      for (std::size_t i = 0; i < groups.size(); ++i) line += (i ? " > " : "") + groups[i];
+    }
+    Line(line);
+  } else {
+    Line("  not in the layout");
+  }
+  std::vector<std::string> states;
+  const std::string value = ControlValue(&control, states);
+  if (!value.empty()) Line("  shows: " + value);
+  const std::string hidden = WhatIsOff(control, item, THidden{});
+  Line("  " + (hidden.empty() ? std::string("visible") : "hidden by " + hidden));
+  const std::string disabled = WhatIsOff(control, item, TDisabled{});
+  Line("  " + (disabled.empty() ? std::string("enabled") : "disabled by " + disabled));
+  for (const std::string& state : states) Line("  " + state);
+  Line(std::string("  focus: ") + (form.FocusedControl() == &control ? "yes" : "no") +
+       ", tab stop: " + (control.TabStop() ? "yes" : "no"));
+  Line("  hint: " + Quoted(control.Hint()));
+  Line("  font: " + std::to_string(control.FontSize()) + " pt, colour " +
+       ColorText(control.FontColor()) + (control.Bold() ? ", bold" : ""));
+  if (auto* button = dynamic_cast<const ui::TButton*>(&control))
+    Line(std::string("  default button: ") + (button->IsDefault() ? "yes" : "no"));
+  if (auto* popup = dynamic_cast<const ui::TPopupEdit*>(&control))
+    Line("  items: " + Joined(popup->Items()));
+  if (auto* spin = dynamic_cast<const ui::TSpinEdit*>(&control)) {
+    const bool bounded = spin->MinValue() < spin->MaxValue();
+    Line(std::string("  value type: ") +
+         (spin->ValueType() == ui::TSpinValueType::Integer ? "whole" : "decimal") + ", decimals " +
+         std::to_string(spin->Decimals()) + ", display format " + Quoted(spin->DisplayFormat()));
+    Line("  bounds: " + (bounded
+                             ? NumberText(spin->MinValue()) + " to " + NumberText(spin->MaxValue())
+                             : std::string("none")));
+    Line("  increment " + NumberText(spin->Increment()) + ", step up " +
+         NumberText(spin->StepAt(1)) + ", step down " + NumberText(spin->StepAt(-1)));
+  }
+}
+
+void TTranscript::Order(const std::string& heading, const TCustomOrder& order) {
+  Line(heading);
+  for (const std::string& line : DescribeOrder(order, "  ")) Line(line);
 }
 
 }  // namespace replay
