@@ -45,6 +45,11 @@ double PriceFromDisplay(const std::string& symbol, double shown, int recordFlag 
 // would otherwise wipe the price on its way through an editor).
 double PriceToDisplay(const std::string& symbol, double price, int recordFlag = 0);
 
+// Funds and bonds: the record's type (field 22 as a whole number, 0 when not
+// one) is 10 or 6 and its fund flag (field 1508, trimmed) is "1". A symbol
+// without a record is neither.
+enum class TInstrumentClass { Other, Fund, Bond };
+TInstrumentClass InstrumentClass(const std::string& symbol);
 // The order has no price of its own: market or stop-market type, an auction
 // order without price, market-on-open or market-on-close.
 bool HasNoOwnPrice(const TCustomOrder& order);
