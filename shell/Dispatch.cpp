@@ -11,8 +11,8 @@ bool IsAlgoEntryFiltered(const TOrderTakeActionRecord& data) {
   switch (data.Action) {
     case OrderAction::NewOrder:
     case OrderAction::Change:
-    case 37:
-    case 38:
+    case OrderAction::TicketNewOrder1:
+    case OrderAction::TicketNewOrder2:
     case OrderAction::WorkOrder:
       return true;
     default:
@@ -37,12 +37,12 @@ const TActionRoute* FindActionRoute(int action) {
       {OrderAction::Activate, "OrderBookActivateOrder", &V::OrderBookActivateOrder},
       {OrderAction::BookOddLot, "BookOddLotOrder", &V::BookOddLotOrder},
       {OrderAction::Approve, "ApproveOrder", &V::ApproveOrder},
-      {27, "SubmitApprove", &V::SubmitApprove},
-      {28, "SubmitApprove", &V::SubmitApprove},
-      {29, "SubmitApprove", &V::SubmitApprove},
-      {30, "SubmitApprove", &V::SubmitApprove},
-      {37, "OrderTicketAddOrder", &V::OrderTicketAddOrder},
-      {38, "OrderTicketAddOrder", &V::OrderTicketAddOrder},
+      {OrderAction::SubmitApprove1, "SubmitApprove", &V::SubmitApprove},
+      {OrderAction::SubmitApprove2, "SubmitApprove", &V::SubmitApprove},
+      {OrderAction::SubmitApprove3, "SubmitApprove", &V::SubmitApprove},
+      {OrderAction::SubmitApprove4, "SubmitApprove", &V::SubmitApprove},
+      {OrderAction::TicketNewOrder1, "OrderTicketAddOrder", &V::OrderTicketAddOrder},
+      {OrderAction::TicketNewOrder2, "OrderTicketAddOrder", &V::OrderTicketAddOrder},
       {OrderAction::Inactivate, "OrderBookInactivateOrder", &V::OrderBookInactivateOrder},
       {OrderAction::WorkOrder, "AddWorkOrder", &V::AddWorkOrder},
       {OrderAction::WorkOddLot, "AddWorkOddLot", &V::AddWorkOddLot},
