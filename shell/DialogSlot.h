@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/ui/Toolkit.h"
@@ -158,7 +159,7 @@ class TDialogSlot : public TDialogSlotBase {
 // shows, runs it modally and hides it again. The modal result.
 template <class TFrameT, class TFormT>
 int RunModal(TDialogSlot<TFrameT, TFormT>& slot, const std::string& caption,
-             const std::function<void(TFrameT&)>& fill) {
+             const std::type_identity_t<std::function<void(TFrameT&)>>& fill) {
   if (slot.Busy()) return ui::mrNone;
   TFormT& form = slot.Form();
   TFrameT& frame = slot.Frame();
