@@ -1,5 +1,6 @@
 #include "confirm/ScaleStep.h"
 
+#include "host/BaseView.h"
 #include "host/Config.h"
 
 int ScaleStepOf(int scaleSize) {
@@ -13,4 +14,8 @@ int ScaleStepOf(int scaleSize) {
 int ReadScaleStep() {
   return ScaleStepOf(
       TCustomConfigManager::GetInstance()->ReadInteger("OMS_TRADEPLATFORM", "ScaleSize"));
+}
+
+int ScalePPIOfStep(int step) {
+  return step <= 100 ? ScalePPI_100 : step;
 }

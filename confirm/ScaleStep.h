@@ -5,3 +5,6 @@
 int ScaleStepOf(int scaleSize);
 // The step of the current ("OMS_TRADEPLATFORM", "ScaleSize") setting.
 int ReadScaleStep();
+// The pixel density a form is scaled to for a step: the host's own density
+// at 100, the step's number above it.
+int ScalePPIOfStep(int step);

@@ -65,6 +65,7 @@ void TCancelOrderFrame::BuildLayout() {
   using Dir = ui::TLayoutDirection;
   ui::TLayoutBuilder L(*this, lcMain);
   auto* lgMessage = L.Group("lgMessage", L.Root(), Dir::Horizontal);
+  lgMessage->SetAlignment(ui::TAlign::Center);
   L.Bare(li_Image, "li_Image", lgMessage, cxImage1, "cxImage1");
   L.Bare(li_Message, "li_Message", lgMessage, lbl_Message, "lbl_Message");
 
@@ -89,7 +90,6 @@ void TCancelOrderFrame::BuildLayout() {
   L.Bare(li_Cancel, "li_Cancel", lgOKCancel, btn_Cancel, "btn_Cancel");
 
   cxImage1->SetStockImage(ui::TStockImage::Warning);
-  lbl_Message->SetWordWrap(true);
   lbl_OrderNo->SetAlignment(ui::TAlign::Center);
   lbl_SymbolName->SetAlignment(ui::TAlign::Center);
   lbl_SymbolName->SetEllipsis(true);

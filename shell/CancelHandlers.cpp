@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "confirm/ScaleStep.h"
 #include "host/Language.h"
 #include "host/OrderActionManager.h"
 #include "maintenance/CancelOrderFrame.h"
@@ -14,6 +15,14 @@
 
 namespace {
 
+// The cancel dialog follows the platform's display scale as the change
+// dialogs do, read again at each use.
+TDialogSlot<TCancelOrderFrame>& Scaled(TDialogSlot<TCancelOrderFrame>& slot) {
+  if (slot.Busy()) return slot;
+  slot.Form().ScaleForPPI(ScalePPIOfStep(ReadScaleStep()));
+  return slot;
+}
+
 bool Submit(TCustomOrder& order, int action) {
   return TCustomOrderActionManager::GetInstance()->DoOrderAction(nullptr, &order, action, true);
 }
@@ -23,7 +32,7 @@ bool Submit(TCustomOrder& order, int action) {
 void TIChangeOrder::OrderBookCancelOrder(TOrderTakeActionRecord& data) {
   auto* order = AsClientOrder(data.Order);
   if (!order) return;
-  if (RunModal(FMyCancel, ResText("Res_Conf_CxlOrder"),
+  if (RunModal(Scaled(FMyCancel), ResText("Res_Conf_CxlOrder"),
                [&](TCancelOrderFrame& frame) { frame.CancelOrder(order); }) == ui::mrOk)
     data.Accepted = Submit(*order, OrderAction::Cancel);
 }
@@ -31,7 +40,7 @@ void TIChangeOrder::OrderBookCancelOrder(TOrderTakeActionRecord& data) {
 void TIChangeOrder::CancelBookedTrade(TOrderTakeActionRecord& data) {
   auto* order = AsClientOrder(data.Order);
   if (!order) return;
-  if (RunModal(FMyCancel, ResText("Res_Conf_CxlBookedTrade"),
+  if (RunModal(Scaled(FMyCancel), ResText("Res_Conf_CxlBookedTrade"),
                [&](TCancelOrderFrame& frame) { frame.CancelTrade(order); }) == ui::mrOk)
     data.Accepted = Submit(*order, OrderAction::CancelBookedTrade);
 }
@@ -43,7 +52,7 @@ void TIChangeOrder::CancelExchOrder(TOrderTakeActionRecord& data) {
   // back to its sender, under its own number on every road.
   std::optional<TOrderNoRestore> ownNumber;
   const int result =
-      RunModal(FMyCancel, ResText("Res_Conf_CxlOrder"), [&](TCancelOrderFrame& frame) {
+      RunModal(Scaled(FMyCancel), ResText("Res_Conf_CxlOrder"), [&](TCancelOrderFrame& frame) {
         ownNumber.emplace(*order);
         order->SetOrderNo(order->GetFieldText(OrderField::ExchangeOrderNo));
         frame.CancelOrder(order);

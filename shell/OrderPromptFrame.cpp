@@ -1,5 +1,7 @@
 #include "shell/OrderPromptFrame.h"
 
+#include "confirm/ScaleStep.h"
+#include "host/BaseView.h"
 #include "host/Formatter.h"
 #include "host/Language.h"
 #include "host/MarketAdapter.h"
@@ -198,7 +200,7 @@ bool TOrderPromptFrame::SetLanguage(int) {
 }
 
 int TOrderPromptFrame::GetClientWidth() {
-  return Width;
+  return Width * ScalePPIOfStep(ReadScaleStep()) / ScalePPI_100;
 }
 
 void TOrderPromptFrame::Reply(int action) {

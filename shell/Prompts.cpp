@@ -1,3 +1,4 @@
+#include "confirm/ScaleStep.h"
 #include "host/BaseView.h"
 #include "host/Language.h"
 #include "host/OrderActionManager.h"
@@ -45,6 +46,8 @@ void TIChangeOrder::OrderPromption(void* data) {
     frame->PromptOrder(order);
   }
 
+  // Prompts follow the platform's display scale as the dialogs do.
+  form->ScaleForPPI(ScalePPIOfStep(ReadScaleStep()));
   form->SetClientHeight(frame->GetClientHeight());
   form->SetClientWidth(frame->GetClientWidth());
   form->SetStayOnTop(true);

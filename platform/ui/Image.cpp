@@ -7,7 +7,10 @@
 namespace ui {
 
 TImage::TImage(QWidget* parent, const std::string& name) : TControl(new QLabel(parent), name) {
-  static_cast<QLabel*>(Widget())->setAlignment(Qt::AlignCenter);
+  auto* label = static_cast<QLabel*>(Widget());
+  label->setAlignment(Qt::AlignCenter);
+  // A picture keeps its own size: the texts beside it take the room.
+  label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 void TImage::SetStockImage(TStockImage image, int size) {
