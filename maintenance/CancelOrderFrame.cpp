@@ -105,7 +105,8 @@ bool TCancelOrderFrame::SetLanguage(int) {
   cbx_NoConf->SetCaption(ResText("Res_NoCxlConf"));
   btn_OK->SetCaption(ResText("Res_OK_Btn"));
   btn_Cancel->SetCaption(ResText("Res_Cancel_Btn"));
-  lbl_Message->SetCaption(ResText("Res_CancelOrderHint"));
+  // A language switch while a trade is shown keeps the trade's hint.
+  lbl_Message->SetCaption(ResText(FIsTrade ? "Res_CancelTradeHint" : "Res_CancelOrderHint"));
   return true;
 }
 
@@ -122,7 +123,6 @@ void TCancelOrderFrame::CancelTrade(TCustomClientOrder* order) {
   SetLanguage(3);
   if (order) AssignOrderInfo(order);
   if (FMyOrder) lbl_OrderNo->SetCaption(FMyOrder->GetFieldText(OrderField::TradeNo));
-  lbl_Message->SetCaption(ResText("Res_CancelTradeHint"));
 }
 
 void TCancelOrderFrame::ResetView() {

@@ -69,6 +69,10 @@ TEST_F(CancelOrderTest, BookedTradeShowsTheTradeNumberAndSends84) {
     EXPECT_EQ(Shown(robot, "lbl_OrderNo"), "T-77");
     EXPECT_EQ(Shown(robot, "lbl_Message"), Res("Res_CancelTradeHint"));
     robot.Tick("cbx_NoConf");
+    // The host switches language while the trade is shown: still the trade.
+    host.SetLanguage(LANG_CHINESE);
+    View().SetLanguage(0, LANG_CHINESE);
+    EXPECT_EQ(Shown(robot, "lbl_Message"), Res("Res_CancelTradeHint"));
     robot.Click("btn_OK");
   });
   EXPECT_TRUE(Raise(&order, OrderAction::CancelBookedTrade).Accepted);
