@@ -74,17 +74,20 @@ void TOrderPromptFrame::BuildLayout() {
   liCancel->SetVisible(false);
 }
 
-void TOrderPromptFrame::TakeOrder(const TCustomOrder* order) {
+void TOrderPromptFrame::Begin(const TCustomOrder* order, bool request, bool error) {
+  FIsRequest = request;
+  FIsError = error;
   FMyOrder.reset();
-  if (!order) return;
-  FMyOrder = TCustomOrderAdapter::GetInstance()->NewOrder();
-  FMyOrder->AssignFrom(*order);
+  if (order) {
+    FMyOrder = TCustomOrderAdapter::GetInstance()->NewOrder();
+    FMyOrder->AssignFrom(*order);
+  }
+  lgFillQty->SetVisible(false);
+  lgFillPrice->SetVisible(false);
 }
 
 void TOrderPromptFrame::PromptOrder(const TCustomOrder* order) {
-  FIsRequest = false;
-  FIsError = false;
-  TakeOrder(order);
+  Begin(order, false, false);
   const bool filled = FMyOrder && FMyOrder->Status() == StatusFilled;
   lgFillQty->SetVisible(filled);
   lgFillPrice->SetVisible(filled);
@@ -92,21 +95,14 @@ void TOrderPromptFrame::PromptOrder(const TCustomOrder* order) {
 }
 
 void TOrderPromptFrame::PromptError(const TCustomOrder* order) {
-  FIsRequest = false;
-  FIsError = true;
-  TakeOrder(order);
-  for (ui::TLayoutGroup* row :
-       {lgFillQty, lgFillPrice, lgAccount, lgSide, lgSymbol, lgQty, lgPrice, lgCurrency})
+  Begin(order, false, true);
+  for (ui::TLayoutGroup* row : {lgAccount, lgSide, lgSymbol, lgQty, lgPrice, lgCurrency})
     row->SetVisible(false);
   AssignOrderInfo(true);
 }
 
 void TOrderPromptFrame::PromptRequest(const TCustomOrder* order) {
-  FIsRequest = true;
-  FIsError = false;
-  TakeOrder(order);
-  lgFillQty->SetVisible(false);
-  lgFillPrice->SetVisible(false);
+  Begin(order, true, false);
   lblOrderNum->SetCaption(Caption("Res_RequestNum"));
   AssignOrderInfo(false);
 }

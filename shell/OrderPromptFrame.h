@@ -57,8 +57,9 @@ class TOrderPromptFrame : public TDialogFrame {
 
  private:
   void BuildLayout();
-  // Keeps a copy of the event's order (null: none).
-  void TakeOrder(const TCustomOrder* order);
+  // Starts a prompt of a kind: keeps a copy of the event's order (null:
+  // none) and hides the fill rows.
+  void Begin(const TCustomOrder* order, bool request, bool error);
   // Sends a copy of the prompt's order with the action code; the window
   // closes whatever the server answers.
   void Reply(int action);
