@@ -234,7 +234,7 @@ void TChangeOrderFrame::AssignOrderInfo(TCustomClientOrder* order) {
     liExpire->SetVisible(true);
     FGTDRange = 0;
     edtExpire->SetDate(dfmt::ParseDate("yyyy/mm/dd", order->ExpireDate()));
-    FGTDRange = text::ToIntDef(config->ReadString(user, "GTDDateAmountLimit"), 0);
+    FGTDRange = text::ToIntDef(config->ReadString(user, setting::GTDDateAmountLimit), 0);
   }
 
   // 27.

@@ -1,4 +1,5 @@
 #include "confirm/ScaleStep.h"
+#include "confirm/SettingKeys.h"
 
 #include "host/BaseView.h"
 #include "host/Config.h"
@@ -12,8 +13,8 @@ int ScaleStepOf(int scaleSize) {
 }
 
 int ReadScaleStep() {
-  return ScaleStepOf(
-      TCustomConfigManager::GetInstance()->ReadInteger("OMS_TRADEPLATFORM", "ScaleSize"));
+  return ScaleStepOf(TCustomConfigManager::GetInstance()->ReadInteger(setting::PlatformSection,
+                                                                      setting::ScaleSize));
 }
 
 int ScalePPIOfStep(int step) {

@@ -190,13 +190,9 @@ bool IsAlgoEntryOrder(const TCustomOrder& order);
 // confirmation (ConfirmAction) takes the action.
 struct TActionRoute {
   int Action;
-  const char* Handler;
   void (TIChangeOrder::*Method)(TOrderTakeActionRecord&);
 };
 const TActionRoute* FindActionRoute(int action);
-// The name of the handler an action code reaches ("ConfirmAction" for codes
-// without one of their own).
-std::string ActionHandlerName(int action);
 
 // The view unit's start-up and shut-down: the class registered by name in the
 // process-wide class registry.

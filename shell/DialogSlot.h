@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "platform/ui/Toolkit.h"
@@ -157,17 +156,20 @@ class TDialogSlot : public TDialogSlotBase {
 // is on screen; otherwise captions the form, lets `fill` put the request into
 // the frame, fits the form to the frame, puts the default focus when it
 // shows, runs it modally and hides it again. The modal result.
-template <class TFrameT, class TFormT>
-int RunModal(TDialogSlot<TFrameT, TFormT>& slot, const std::string& caption,
-             const std::type_identity_t<std::function<void(TFrameT&)>>& fill) {
+template <class TFrameT, class TFormT, class TFill>
+int RunModal(TDialogSlot<TFrameT, TFormT>& slot, const std::string& caption, TFill&& fill) {
   if (slot.Busy()) return ui::mrNone;
   TFormT& form = slot.Form();
   TFrameT& frame = slot.Frame();
   TModalUse use(slot, form);
   form.SetCaption(caption);
   frame.SetModelessHost(false);
-  if (fill) fill(frame);
+  fill(frame);
   slot.FitForm();
   form.OnShow = [&frame] { frame.SetDefaultFocus(); };
   return use.ShowModal();
+}
+template <class TFrameT, class TFormT>
+int RunModal(TDialogSlot<TFrameT, TFormT>& slot, const std::string& caption) {
+  return RunModal(slot, caption, [](TFrameT&) {});
 }

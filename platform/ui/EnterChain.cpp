@@ -4,24 +4,38 @@
 
 namespace ui {
 
+namespace {
+
+// The key handler the chain installs; recognisable, so that a chain set again
+// keeps the control's own handler and not its earlier chain handler.
+struct TChainKey {
+  TEnterChain* Chain;
+  TControl* Field;
+  TKeyPressEvent Own;
+  void operator()(char& key) const {
+    if (Own) Own(key);
+    if (key != 13) return;
+    key = 0;
+    Chain->Advance(Field);
+  }
+};
+
+}  // namespace
+
 void TEnterChain::Set(std::vector<TControl*> fields, TButton* button) {
-  // A chain set again gives the controls it leaves their own handlers back.
-  for (auto& [field, own] : FOwn)
-    if (std::find(fields.begin(), fields.end(), field) == fields.end()) field->OnKeyPress = own;
+  // A control the chain leaves gets its own handler back.
+  for (TControl* field : FFields) {
+    if (!field || std::find(fields.begin(), fields.end(), field) != fields.end()) continue;
+    if (auto* mine = field->OnKeyPress.target<TChainKey>()) field->OnKeyPress = mine->Own;
+  }
   FFields = std::move(fields);
   FButton = button;
   for (TControl* field : FFields) {
     if (!field) continue;
     // The control's own key handler keeps running first.
-    auto known = FOwn.find(field);
-    if (known == FOwn.end()) known = FOwn.emplace(field, field->OnKeyPress).first;
-    TKeyPressEvent own = known->second;
-    field->OnKeyPress = [this, field, own](char& key) {
-      if (own) own(key);
-      if (key != 13) return;
-      key = 0;
-      Advance(field);
-    };
+    TKeyPressEvent own = field->OnKeyPress;
+    if (auto* mine = own.target<TChainKey>()) own = mine->Own;
+    field->OnKeyPress = TChainKey{this, field, std::move(own)};
   }
 }
 

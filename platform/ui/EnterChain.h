@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <vector>
 
 #include "platform/ui/Buttons.h"
@@ -25,14 +24,13 @@ class TEnterChain {
   void Set(std::vector<TControl*> fields, TButton* button);
   const std::vector<TControl*>& Fields() const { return FFields; }
   TButton* Button() const { return FButton; }
-
- private:
+  // Enter in `from`: the focus to the next field that can take it, or the
+  // button pressed.
   void Advance(TControl* from);
 
+ private:
   std::vector<TControl*> FFields;
   TButton* FButton = nullptr;
-  // Each control's key handler from before it joined the chain.
-  std::map<TControl*, TKeyPressEvent> FOwn;
 };
 
 }  // namespace ui
