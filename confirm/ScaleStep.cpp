@@ -1,6 +1,7 @@
 #include "confirm/ScaleStep.h"
 #include "confirm/SettingKeys.h"
 
+#include "host/BaseView.h"
 #include "host/Config.h"
 
 int ScaleStepOf(int scaleSize) {
@@ -30,4 +31,8 @@ TScaleFontSizes ScaleFontSizes(int step) {
   for (const auto& row : kTable)
     if (row.Step == step) return row.Sizes;
   return {};  // 100 and anything unknown
+}
+
+int ScalePPIOfStep(int step) {
+  return step <= 100 ? ScalePPI_100 : step;
 }

@@ -13,3 +13,6 @@ struct TScaleFontSizes {
   int Label = 8;
 };
 TScaleFontSizes ScaleFontSizes(int step);
+// The pixel density a form is scaled to for a step: the host's own density
+// at 100, the step's number above it.
+int ScalePPIOfStep(int step);

@@ -45,6 +45,15 @@ int MarketType(const std::string& symbol) {
   return 0;
 }
 
+TInstrumentClass InstrumentClass(const std::string& symbol) {
+  const auto* record = Record(symbol);
+  const int type = text::ToIntDef(Field(record, SymbolField::InstrumentType), 0);
+  if (text::Trim(Field(record, SymbolField::FundFlag)) != "1") return TInstrumentClass::Other;
+  if (type == 10) return TInstrumentClass::Fund;
+  if (type == 6) return TInstrumentClass::Bond;
+  return TInstrumentClass::Other;
+}
+
 int LotSize(const std::string& symbol) {
   if (const auto* record = Record(symbol); IsAvailable(record))
     return text::ToIntDef(record->GetRecordField(SymbolField::LotSize), 0);

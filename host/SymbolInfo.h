@@ -46,6 +46,11 @@ ORDERDESK_API double PriceFromDisplay(const std::string& symbol, double shown, i
 // would otherwise wipe the price on its way through an editor).
 ORDERDESK_API double PriceToDisplay(const std::string& symbol, double price, int recordFlag = 0);
 
+// Funds and bonds: the record's type (field 22 as a whole number, 0 when not
+// one) is 10 or 6 and its fund flag (field 1508, trimmed) is "1". A symbol
+// without a record is neither.
+enum class TInstrumentClass { Other, Fund, Bond };
+ORDERDESK_API TInstrumentClass InstrumentClass(const std::string& symbol);
 // The order has no price of its own: market or stop-market type, an auction
 // order without price, market-on-open or market-on-close.
 ORDERDESK_API bool HasNoOwnPrice(const TCustomOrder& order);

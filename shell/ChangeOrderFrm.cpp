@@ -38,7 +38,7 @@ void TChangeOrderFrm::ConfigUpdate(void*, void*) {
 }
 
 void TChangeOrderFrm::ScaleTo(int step) {
-  ScaleForPPI(step == ScaleStep100 ? ScalePPI_100 : step);
+  ScaleForPPI(ScalePPIOfStep(step));
 }
 
 void TChangeOrderFrm::SubmitActionExecute(void* sender) {

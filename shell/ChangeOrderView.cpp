@@ -44,6 +44,8 @@ TIChangeOrder::~TIChangeOrder() {
   // closes its modeless windows without asking them: no close handler may
   // run into a view that is going away.
   FSlots.ReleaseAll();
+  FDestroying = true;
+  ClosePrompts();
   FModeless.FreeAll();
 }
 
@@ -98,6 +100,7 @@ bool TIChangeOrder::SetLanguage(std::int64_t, int language) {
     window.Frame->SetLanguage(language);
     window.Form->SetCaption(ResText("Res_Conf_ChangeOrder"));
   });
+  SetPromptLanguage(language);
   return true;
 }
 
@@ -109,14 +112,6 @@ bool TIChangeOrder::GetDefaultCaption(std::string& caption) {
 void TIChangeOrder::InitializeShortcut() {
   TIBaseView::InitializeShortcut();
   AddNewShortcut("Res_SubmitChangeOrder", SubmitShortcutAction);
-}
-
-void TIChangeOrder::OrderPromption(void*) {
-  // Order prompts have no dialog in the module yet: the event is left as sent.
-}
-
-void TIChangeOrder::OrderRPQPrompt(void*) {
-  // The risk alert has no dialog in the module yet: the event is left as sent.
 }
 
 void RegisterChangeOrderViewClass() {

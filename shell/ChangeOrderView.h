@@ -12,11 +12,14 @@
 #include "host/BaseView.h"
 #include "host/Order.h"
 #include "host/TakeActionRecord.h"
+#include "maintenance/CancelOrderFrame.h"
 #include "shell/ApproveFrame.h"
 #include "shell/CalculationRequests.h"
 #include "shell/ChangeOrderFrm.h"
 #include "shell/DialogSlot.h"
 #include "shell/ModelessWindows.h"
+#include "shell/OrderPromptFrame.h"
+#include "shell/RPQAlertFrame.h"
 #include "shell/ReasonStore.h"
 
 class TChangeOrderFrame;
@@ -82,6 +85,14 @@ class TIChangeOrder : public TIBaseView {
   bool AddBullBearOrder(TCustomClientOrder& order);
   void BookOddLotOrder(TOrderTakeActionRecord& data);
   void ChangeExchOrder(TOrderTakeActionRecord& data);
+  // The cancel dialog: an order (3), an exchange order (74), a booked trade
+  // (84).
+  void OrderBookCancelOrder(TOrderTakeActionRecord& data);
+  void CancelExchOrder(TOrderTakeActionRecord& data);
+  void CancelBookedTrade(TOrderTakeActionRecord& data);
+
+  // Order prompts: the close handler of a prompt's window.
+  void CloseOrderPrompt(void* sender, ui::TCloseAction& action);
 
   // Approval, rejection and submitting for approval with a reason; the
   // reasons the server lists.
@@ -99,7 +110,6 @@ class TIChangeOrder : public TIBaseView {
   std::size_t PendingApprovalCount() const { return FPendingApprovalList.size(); }
 
   // Handlers whose dialogs are not part of the module yet.
-  void OrderBookCancelOrder(TOrderTakeActionRecord& data);
   void ChangeUserRef(TOrderTakeActionRecord& data);
   void AddWorkOrder(TOrderTakeActionRecord& data);
   void AddWorkOddLot(TOrderTakeActionRecord& data);
@@ -109,9 +119,7 @@ class TIChangeOrder : public TIBaseView {
   void EditMessage(TOrderTakeActionRecord& data);
   void PassOrder(TOrderTakeActionRecord& data);
   void SplitOrder(TOrderTakeActionRecord& data);
-  void CancelExchOrder(TOrderTakeActionRecord& data);
   void TransferToTrader(TOrderTakeActionRecord& data);
-  void CancelBookedTrade(TOrderTakeActionRecord& data);
   void KORUOrderAmend(TOrderTakeActionRecord& data);
   void KORUTradeAmend(TOrderTakeActionRecord& data);
 
@@ -123,6 +131,7 @@ class TIChangeOrder : public TIBaseView {
   std::size_t ModelessCount() const { return FModeless.Count(); }
   // The open modeless change form of an order, or null.
   TChangeOrderFrm* ModelessForm(const std::string& orderNo) const;
+  std::size_t OpenPromptCount() const { return FOrderPromptViewList.size(); }
 
  private:
   using TChangeSlot = TDialogSlot<TChangeOrderFrame, TChangeOrderFrm>;
@@ -165,6 +174,18 @@ class TIChangeOrder : public TIBaseView {
   // is up.
   void StartNextApproval();
 
+  // An open order prompt: its window and the frame in it (freed first).
+  struct TPromptWindow {
+    std::unique_ptr<ui::TForm> Form;
+    std::unique_ptr<TOrderPromptFrame> Frame;
+  };
+  // Frees the prompt windows CloseOrderPrompt took out, once their close has
+  // run.
+  void ReleaseClosedPrompts();
+  void SetPromptLanguage(int language);
+  // Frees every prompt without running its close handler (the view is going).
+  void ClosePrompts();
+
   // Every dialog slot of the view, for the language switch and teardown;
   // declared first so that it outlives the slots.
   TDialogSlots FSlots;
@@ -172,6 +193,12 @@ class TIChangeOrder : public TIBaseView {
   // CreateDefaultView from the change-entry registry.
   std::map<std::string, std::unique_ptr<TChangeSlot>> FChangeEntries;
   bool FChangeEntriesCreated = false;
+  TDialogSlot<TCancelOrderFrame> FMyCancel{&FSlots};
+  TDialogSlot<TRPQAlertFrame> FRPQAlert{&FSlots};
+  // Open order prompts by the identity of their form.
+  std::map<std::int64_t, TPromptWindow> FOrderPromptViewList;
+  std::vector<TPromptWindow> FClosedPrompts;
+  bool FDestroying = false;
   bool FIsCalculate = false;
   TCalculationRequests FCalculations;
   bool FRegisterCalculate = false;

@@ -4,7 +4,6 @@
 // untouched: nothing is shown, nothing is sent, Accepted keeps the sender's
 // value. They are replaced one by one as their dialogs arrive.
 
-void TIChangeOrder::OrderBookCancelOrder(TOrderTakeActionRecord&) {}
 void TIChangeOrder::ChangeUserRef(TOrderTakeActionRecord&) {}
 void TIChangeOrder::AddWorkOrder(TOrderTakeActionRecord&) {}
 void TIChangeOrder::AddWorkOddLot(TOrderTakeActionRecord&) {}
@@ -14,8 +13,6 @@ void TIChangeOrder::EditCustomInfo(TOrderTakeActionRecord&) {}
 void TIChangeOrder::EditMessage(TOrderTakeActionRecord&) {}
 void TIChangeOrder::PassOrder(TOrderTakeActionRecord&) {}
 void TIChangeOrder::SplitOrder(TOrderTakeActionRecord&) {}
-void TIChangeOrder::CancelExchOrder(TOrderTakeActionRecord&) {}
 void TIChangeOrder::TransferToTrader(TOrderTakeActionRecord&) {}
-void TIChangeOrder::CancelBookedTrade(TOrderTakeActionRecord&) {}
 void TIChangeOrder::KORUOrderAmend(TOrderTakeActionRecord&) {}
 void TIChangeOrder::KORUTradeAmend(TOrderTakeActionRecord&) {}

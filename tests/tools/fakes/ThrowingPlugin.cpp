@@ -9,10 +9,8 @@
 
 #include "host/BaseView.h"
 #include "host/Channel.h"
+#include "host/PluginAbi.h"
 #include "platform/ClassRegistry.h"
-#include "plugin/PackageInfo.h"
-
-#define FAKE_EXPORT extern "C" __attribute__((visibility("default")))
 
 namespace {
 
@@ -35,17 +33,17 @@ const TPackageInfoTable PackageInfo = {"throwing", "0.0.1", 1, Units, 0, nullptr
 
 }  // namespace
 
-FAKE_EXPORT void Initialize() {
+ORDERDESK_PLUGIN_ENTRY void Initialize() {
   if (std::getenv("THROWING_PLUGIN_IN_INITIALIZE")) throw std::runtime_error("cannot start");
   registry::RegisterClass("TIChangeOrder", [](void* owner) -> std::unique_ptr<TPersistent> {
     return std::make_unique<TThrowingView>(owner);
   });
 }
 
-FAKE_EXPORT void Finalize() {
+ORDERDESK_PLUGIN_ENTRY void Finalize() {
   registry::UnregisterClass("TIChangeOrder");
 }
 
-FAKE_EXPORT const TPackageInfoTable* GetPackageInfoTable() {
+ORDERDESK_PLUGIN_ENTRY const TPackageInfoTable* GetPackageInfoTable() {
   return &PackageInfo;
 }
