@@ -196,12 +196,8 @@ std::string TCustomOrder::GetUpdateText() const {
 #undef ORDERDESK_UPDATE_TEXT
 #undef ORDERDESK_UPDATE_FLOAT
 #undef ORDERDESK_UPDATE_INT
-  for (const auto& [id, value] : FFieldTexts) {
-    // Appended, not "prefix + to_string(id)": GCC 12 at -O3 warns falsely
-    // (-Wrestrict) on inserting into the front of a temporary string.
-    std::string name = kFieldPrefix;
-    AddEntry(out, name.append(std::to_string(id)), value);
-  }
+  for (const auto& [id, value] : FFieldTexts)
+    AddEntry(out, kFieldPrefix + std::to_string(id), value);
   for (const auto& [key, value] : FAttributes) AddEntry(out, kAttributePrefix + key, value);
   return out;
 }

@@ -6,14 +6,7 @@
 
 namespace {
 
-bool IsLeapYear(int year) {
-  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-int DaysInMonth(int year, int month) {
-  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
-}
+namespace chr = std::chrono;
 
 std::function<TDateTime()>& NowSource() {
   static std::function<TDateTime()> source;
@@ -41,32 +34,25 @@ TDateTime SystemNow() {
 }  // namespace
 
 bool TDate::IsValid() const {
-  return Year >= 1 && Year <= 9999 && Month >= 1 && Month <= 12 && Day >= 1 &&
-         Day <= DaysInMonth(Year, Month);
+  // Range first: chrono's month and day keep only the low bits of a number.
+  return Year >= 1 && Year <= 9999 && Month >= 1 && Month <= 12 && Day >= 1 && Day <= 31 &&
+         chr::year_month_day(chr::year(Year), chr::month(Month), chr::day(Day)).ok();
 }
 
-// Proleptic Gregorian day count (H. Hinnant's days_from_civil).
+// Days of the proleptic Gregorian calendar since 1970-01-01. Out-of-range
+// months and days carry over (month 13 is January of the next year, day 0
+// the last day of the month before), as in the date arithmetic of the host.
 std::int64_t TDate::DayNumber() const {
-  const std::int64_t y = Month <= 2 ? Year - 1 : Year;
-  const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const std::int64_t yoe = y - era * 400;
-  const std::int64_t mp = (Month + 9) % 12;
-  const std::int64_t doy = (153 * mp + 2) / 5 + Day - 1;
-  const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
+  const chr::year_month month =
+      chr::year_month(chr::year(Year), chr::January) + chr::months(Month - 1);
+  const chr::sys_days first = month / chr::day(1);
+  return (first + chr::days(Day - 1)).time_since_epoch().count();
 }
 
 TDate TDate::FromDayNumber(std::int64_t days) {
-  const std::int64_t z = days + 719468;
-  const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const std::int64_t doe = z - era * 146097;
-  const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const std::int64_t mp = (5 * doy + 2) / 153;
-  const int day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-  const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  const int year = static_cast<int>(yoe + era * 400 + (month <= 2 ? 1 : 0));
-  return {year, month, day};
+  const chr::year_month_day date{chr::sys_days(chr::days(days))};
+  return {static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+          static_cast<int>(static_cast<unsigned>(date.day()))};
 }
 
 TDate TDate::AddDays(int days) const {

@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config git
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev
-  libinih-dev nlohmann-json3-dev
+  nlohmann-json3-dev
   clang-format clang libclang-rt-14-dev
   fonts-wqy-microhei
 )

@@ -40,7 +40,7 @@ TEST(Ini, KeepsEveryLineInFileOrderWithDuplicates) {
 TEST(Ini, ValuesPassThroughUnchanged) {
   const std::string longChinese = [] {
     std::string s;
-    for (int i = 0; i < 120; ++i) s += "委托";  // 720 bytes, far beyond inih's line buffer
+    for (int i = 0; i < 120; ++i) s += "委托";  // 720 bytes: lines have no length limit
     return s;
   }();
   TIniFile ini;

@@ -47,6 +47,7 @@ TEST(DateTime, DayArithmeticAcrossMonthsYearsAndLeapDays) {
   EXPECT_TRUE((TDate{2000, 2, 29}.IsValid()));
   EXPECT_FALSE((TDate{1900, 2, 29}.IsValid()));
   EXPECT_FALSE((TDate{2024, 13, 1}.IsValid()));
+  EXPECT_FALSE((TDate{2024, 1, 257}.IsValid()));  // no wrap-around to day 1
   EXPECT_FALSE(TDate{}.IsValid());
 }
 
