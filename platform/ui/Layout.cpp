@@ -269,6 +269,25 @@ void TLayoutControl::MoveItem(TLayoutItem* item, TLayoutGroup* group, int index)
   item->FGroup = group;
 }
 
+void TLayoutControl::MoveGroupAfter(TLayoutGroup* group, TLayoutGroup* sibling) {
+  if (!group || !sibling || group == sibling || !group->FParent || !sibling->FParent) return;
+  auto place = [](TLayoutGroup::Impl& parent, const TLayoutGroup* g) {
+    return std::find_if(parent.Children.begin(), parent.Children.end(),
+                        [g](const auto& c) { return c.Group == g; });
+  };
+  TLayoutGroup::Impl& from = *group->FParent->FImpl;
+  if (auto it = place(from, group); it != from.Children.end()) from.Children.erase(it);
+  from.Body->removeWidget(group->FImpl->Frame);
+  TLayoutGroup::Impl& to = *sibling->FParent->FImpl;
+  const int index = int(place(to, sibling) - to.Children.begin()) + 1;
+  to.Children.insert(to.Children.begin() + std::min(index, int(to.Children.size())),
+                     {nullptr, group});
+  group->FImpl->Frame->setParent(to.Frame);
+  to.Body->insertWidget(std::min(index, to.Body->count()), group->FImpl->Frame);
+  group->FImpl->Frame->setVisible(group->FImpl->Visible);
+  group->FParent = sibling->FParent;
+}
+
 TLayoutItem* TLayoutControl::FindItem(const std::string& name) const {
   for (const auto& item : FImpl->Items)
     if (item->Name() == name) return item.get();

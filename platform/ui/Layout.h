@@ -85,6 +85,9 @@ class TLayoutControl : public TControl {
                        const std::string& caption = {});
   // Moves an item to a place (index) in a group.
   void MoveItem(TLayoutItem* item, TLayoutGroup* group, int index);
+  // Moves a group to the place right after a sibling in the sibling's group
+  // (how a derived dialog puts a group of its own inside its base's layout).
+  void MoveGroupAfter(TLayoutGroup* group, TLayoutGroup* sibling);
   TLayoutItem* FindItem(const std::string& name) const;
   TLayoutGroup* FindGroup(const std::string& name) const;
   // Every item in layout order (depth first, top to bottom, left to right).
