@@ -6,6 +6,7 @@
 #include "host/CurrencyAdapter.h"
 #include "host/Formatter.h"
 #include "host/Language.h"
+#include "host/OrderActionManager.h"
 #include "host/SymbolInfo.h"
 #include "platform/Text.h"
 
@@ -133,7 +134,7 @@ void TChangeOrderFrame::DisplayCommNFee(TCustomClientOrder* order) {
   }
 
   const double rate = currencies->GetRate(tradeCurrency);
-  const bool buy = order->Side() == 0;
+  const bool buy = order->Side() == OrderSide::Buy;
   double total = 0;
   std::string totalName = baseName;
   if (!chargesInTrade && !FCommNFeeGenericMode) {

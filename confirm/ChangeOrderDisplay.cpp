@@ -2,13 +2,16 @@
 #include <algorithm>
 
 #include "confirm/ChangeOrderFrame.h"
+#include "confirm/SettingKeys.h"
 #include "host/Config.h"
 #include "host/EditorManager.h"
 #include "host/Formatter.h"
 #include "host/Language.h"
 #include "host/LookAndFeel.h"
+#include "host/OrderActionManager.h"
 #include "host/OrderAdapter.h"
 #include "host/SymbolInfo.h"
+#include "host/TakeActionRecord.h"
 #include "platform/DisplayFormat.h"
 #include "platform/Numeric.h"
 #include "platform/Text.h"
@@ -61,7 +64,7 @@ void TChangeOrderFrame::ShowOrderNumber(TCustomClientOrder* order) {
 }
 
 void TChangeOrderFrame::ShowSide(TCustomClientOrder* order) {
-  const bool buy = order->Side() == 0;
+  const bool buy = order->Side() == OrderSide::Buy;
   lblSide->SetCaption(ResText(buy ? "Res_Side_Buy" : "Res_Side_Sell"));
   lblSide->SetFontColor(
       TCustomLookAndFeelService::GetInstance()->GetColor(buy ? COLOR_BUY : COLOR_SELL, 0));
@@ -215,14 +218,14 @@ void TChangeOrderFrame::AssignOrderInfo(TCustomClientOrder* order) {
   // 23.
   auto* config = TCustomConfigManager::GetInstance();
   const std::string user = config->GetUserSection();
-  const std::string bcan =
-      config->ReadBool(user, "HideConfirmationBCAN") ? std::string() : order->GetAttribute("BCAN");
+  const std::string bcan = config->ReadBool(user, setting::HideConfirmationBCAN)
+                               ? std::string()
+                               : order->GetAttribute("BCAN");
   lblBCANValue->SetCaption(bcan);
   lgBCAN->SetVisible(!bcan.empty());
 
   // 24.-25.
-  cbNoConfirm->SetChecked(false);
-  cbNoConfirm->SetEnabled(!config->ReadBool(user, "ForceConfirmBox"));
+  ResetNoConfirmBox();
   UpdateOrderAmount(order);
 
   // 26. The limit is applied only once the order's own date is in.
@@ -231,7 +234,7 @@ void TChangeOrderFrame::AssignOrderInfo(TCustomClientOrder* order) {
     liExpire->SetVisible(true);
     FGTDRange = 0;
     edtExpire->SetDate(dfmt::ParseDate("yyyy/mm/dd", order->ExpireDate()));
-    FGTDRange = text::ToIntDef(config->ReadString(user, "GTDDateAmountLimit"), 0);
+    FGTDRange = text::ToIntDef(config->ReadString(user, setting::GTDDateAmountLimit), 0);
   }
 
   // 27.
@@ -308,7 +311,7 @@ void TChangeOrderFrame::DisplayBullBearOrderInfo(TCustomClientOrder* order) {
   lblTypeValue->SetCaption(text::DoubleAmpersands(ResText("Res_OrderType_BullBear")));
   const double gain = text::ToFloatDef(order->GetAttribute("STOPGAIN"), 0);
   const double loss = text::ToFloatDef(order->GetAttribute("STOPLOSS"), 0);
-  const bool buy = order->Side() == 0;
+  const bool buy = order->Side() == OrderSide::Buy;
   const double gainPrice = buy ? order->Price() + gain : order->Price() - gain;
   const double lossPrice = buy ? order->Price() - loss : order->Price() + loss;
   lblGainPriceValue->SetCaption(FormatPrice(gainPrice, order->Symbol()));
@@ -348,7 +351,8 @@ void TChangeOrderFrame::ChangeOrder(TCustomClientOrder* order) {
 
 void TChangeOrderFrame::AddOrder(TCustomClientOrder* order, int sourceViewId) {
   AssignAddOrderInfo(order);
-  if (sourceViewId == 401 && text::IsSwitchOff(UserSetting("EnablePriceAndQuantityEditor")))
+  if (sourceViewId == VIEW_ORDER_TICKET &&
+      text::IsSwitchOff(UserSetting(setting::EnablePriceAndQuantityEditor)))
     DisableEditor();
 }
 

@@ -1,10 +1,12 @@
 // Editing in the change-order frame: the editors' handlers, price bounds,
 // expiry, IOWS level and time to send, and the generic confirmation.
 #include "confirm/ChangeOrderFrame.h"
+#include "confirm/SettingKeys.h"
 #include "host/Config.h"
 #include "host/Formatter.h"
 #include "host/Language.h"
 #include "host/MessageBox.h"
+#include "host/OrderActionManager.h"
 #include "host/OrderAdapter.h"
 #include "host/SymbolInfo.h"
 #include "platform/DisplayFormat.h"
@@ -66,7 +68,7 @@ void TChangeOrderFrame::cbEnablePricePropertiesChange() {
   // display multiplier.
   constexpr double kOpen = 1e15;
   const std::string& sym = FMyOrder->Symbol();
-  if (FMyOrder->Side() == 0) {
+  if (FMyOrder->Side() == OrderSide::Buy) {
     edtPrice->SetMinValue(-kOpen);
     edtPrice->SetMaxValue(symbol::PriceToDisplay(sym, GetMaxPrice(FMyOrder)));
   } else {
@@ -92,16 +94,17 @@ void TChangeOrderFrame::GenericOrderConfirm(TCustomClientOrder* order, int actio
   if (!order) return;
   AssignOrderInfo(order);
   switch (actionCode) {
-    case 40:
-    case 41: {
-      const double newPrice = actionCode == 40 ? order->Price() + GetOrderSpread(order, false)
-                                               : order->Price() - GetOrderSpread(order, true);
+    case OrderAction::PriceStepUp:
+    case OrderAction::PriceStepDown: {
+      const double newPrice = actionCode == OrderAction::PriceStepUp
+                                  ? order->Price() + GetOrderSpread(order, false)
+                                  : order->Price() - GetOrderSpread(order, true);
       lblPriceValue->SetCaption(text::Format(
           "%s -> %s", {lblPriceValue->Caption(), FormatPrice(newPrice, order->Symbol())}));
       break;
     }
-    case 75:
-    case 76:
+    case OrderAction::ExchOrderAction1:
+    case OrderAction::ExchOrderAction2:
       lblOrderNo->SetCaption(ResText("Res_OrderNo") + ": " +
                              order->GetFieldText(OrderField::ExchangeOrderNo));
       break;
@@ -211,26 +214,22 @@ std::string TChangeOrderFrame::TimeToSendTag() const {
 }
 
 void TChangeOrderFrame::cbNoConfirmClick() {
-  const char* key = nullptr;
+  WriteNoConfirmSetting();
+}
+
+std::string TChangeOrderFrame::NoConfirmSettingKey() const {
   switch (FOrderOperatorMode) {
     case TOrderOperatorMode::oomAdd:
-      key = "ConfirmationPlaceOrd";
-      break;
+      return setting::ConfirmationPlaceOrd;
     case TOrderOperatorMode::oomCancel:
-      key = "ConfirmationCancelOrd";
-      break;
+      return setting::ConfirmationCancelOrd;
     case TOrderOperatorMode::oomClosePosition:
-      key = "ConfirmationClosePosition";
-      break;
+      return setting::ConfirmationClosePosition;
     case TOrderOperatorMode::oomActivate:
-      key = "ConfirmationActOrd";
-      break;
+      return setting::ConfirmationActOrd;
     case TOrderOperatorMode::oomInactivate:
-      key = "ConfirmationInacOrd";
-      break;
+      return setting::ConfirmationInacOrd;
     default:
-      return;
+      return {};
   }
-  auto* config = TCustomConfigManager::GetInstance();
-  config->WriteString(config->GetUserSection(), key, cbNoConfirm->Checked() ? "N" : "Y", true);
 }

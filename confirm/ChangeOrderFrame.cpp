@@ -2,6 +2,8 @@
 #include "confirm/ChangeOrderFrame.h"
 #include "confirm/ChangeSettings.h"
 #include "confirm/ScaleStep.h"
+#include "confirm/SettingKeys.h"
+#include "platform/ui/LayoutBuilder.h"
 
 #include "host/Config.h"
 #include "host/EditorManager.h"
@@ -16,9 +18,9 @@ constexpr double kMaxQuantity = 2000000000.0;
 
 }  // namespace
 
-TChangeOrderFrame::TChangeOrderFrame() : ui::TFrame("ChangeOrderFrame") {
-  BuildControls();
+TChangeOrderFrame::TChangeOrderFrame() : TDialogFrame("ChangeOrderFrame") {
   BuildLayout();
+  SetUpControls();
   lblSide->SetFontSize(20);
   SetLanguage(3);
 
@@ -29,10 +31,10 @@ TChangeOrderFrame::TChangeOrderFrame() : ui::TFrame("ChangeOrderFrame") {
 
   auto* config = TCustomConfigManager::GetInstance();
   const std::string user = config->GetUserSection();
-  FEmptyString = config->ReadString(user, "EmptyString");
+  FEmptyString = config->ReadString(user, setting::EmptyString);
   if (FEmptyString.empty()) FEmptyString = "--";
   FIsCalculate = IsCalculationOn();
-  FCommNFeeGenericMode = config->ReadBool(user, "IsUseGenericModel");
+  FCommNFeeGenericMode = config->ReadBool(user, setting::IsUseGenericModel);
   FCurrentScale = ReadScaleStep();
 
   edtAcct->SetButtonImage(TIImageResourceList::GetInstance()->GetImage(0));
@@ -41,10 +43,8 @@ TChangeOrderFrame::TChangeOrderFrame() : ui::TFrame("ChangeOrderFrame") {
   edtExpire->SetEditFormat("yyyy/mm/dd");
   config->AddConfigListener([this](void* sender, void* data) { ConfigUpdate(sender, data); }, this);
 
-  FIsChangeOrderShowModalView = IsChangeShowModal();
-  FFieldSequence = config->ReadInteger(user, "FieldSequence");
+  FFieldSequence = config->ReadInteger(user, setting::FieldSequence);
   InitFieldPosition();
-  FocusedButtonMode = config->ReadInteger(user, "FocusedButtonMode");
 }
 
 TChangeOrderFrame::~TChangeOrderFrame() {
@@ -67,58 +67,94 @@ std::unique_ptr<TChangeOrderFrame> TChangeOrderFrame::NewInstance() const {
   return std::make_unique<TChangeOrderFrame>();
 }
 
-void TChangeOrderFrame::BuildControls() {
-  lcMain = Make<ui::TLayoutControl>("lcMain");
-  lblOrderNo = Make<ui::TLabel>("lblOrderNo");
-  lblSymbolName = Make<ui::TLabel>("lblSymbolName");
-  edtSymbol = Make<ui::TTextEdit>("edtSymbol");
-  edtCurrency = Make<ui::TTextEdit>("edtCurrency");
-  edtAcct = Make<ui::TPopupEdit>("edtAcct");
-  edtQuantity = Make<ui::TSpinEdit>("edtQuantity");
-  edtPrice = Make<ui::TSpinEdit>("edtPrice");
-  cbEnablePrice = Make<ui::TCheckBox>("cbEnablePrice");
-  edtStop = Make<ui::TSpinEdit>("edtStop");
-  edtExpire = Make<ui::TDateEdit>("edtExpire");
-  cmbIOWSLevel = Make<ui::TComboBox>("cmbIOWSLevel");
-  edtDate = Make<ui::TDateEdit>("edtDate");
-  edtTime = Make<ui::TTimeEdit>("edtTime");
-  lblSide = Make<ui::TLabel>("lblSide");
-  lblQty = Make<ui::TLabel>("lblQty");
-  lblQtyValue = Make<ui::TLabel>("lblQtyValue");
-  lblRemainQty = Make<ui::TLabel>("lblRemainQty");
-  lblRemainQtyvalue = Make<ui::TLabel>("lblRemainQtyvalue");
-  lblPrice = Make<ui::TLabel>("lblPrice");
-  lblPriceValue = Make<ui::TLabel>("lblPriceValue");
-  lblType = Make<ui::TLabel>("lblType");
-  lblTypeValue = Make<ui::TLabel>("lblTypeValue");
-  lblGainPrice = Make<ui::TLabel>("lblGainPrice");
-  lblGainPriceValue = Make<ui::TLabel>("lblGainPriceValue");
-  lblLossPrice = Make<ui::TLabel>("lblLossPrice");
-  lblLossPriceValue = Make<ui::TLabel>("lblLossPriceValue");
-  lblTIF = Make<ui::TLabel>("lblTIF");
-  lblTIFValue = Make<ui::TLabel>("lblTIFValue");
-  lblRefID = Make<ui::TLabel>("lblRefID");
-  lblRefIDValue = Make<ui::TLabel>("lblRefIDValue");
-  lblAmount = Make<ui::TLabel>("lblAmount");
-  lblAmountValue = Make<ui::TLabel>("lblAmountValue");
-  lblRemark = Make<ui::TLabel>("lblRemark");
-  lblRemarkValue = Make<ui::TLabel>("lblRemarkValue");
-  lblBCANHint = Make<ui::TLabel>("lblBCANHint");
-  lblBCANValue = Make<ui::TLabel>("lblBCANValue");
-  FeeGrid = Make<ui::TGrid>("FeeGrid");
-  lblTotalChargesName = Make<ui::TLabel>("lblTotalChargesName");
-  lblTotalCharges = Make<ui::TLabel>("lblTotalCharges");
-  lblOrderAmountName = Make<ui::TLabel>("lblOrderAmountName");
-  lblOrderAmount = Make<ui::TLabel>("lblOrderAmount");
-  lblTotalAmountName = Make<ui::TLabel>("lblTotalAmountName");
-  lblTotalAmount = Make<ui::TLabel>("lblTotalAmount");
-  lblFxRatioName = Make<ui::TLabel>("lblFxRatioName");
-  lblFxRatio = Make<ui::TLabel>("lblFxRatio");
-  lblFxRatioRemark = Make<ui::TLabel>("lblFxRatioRemark");
-  cbNoConfirm = Make<ui::TCheckBox>("cbNoConfirm");
-  btnOK = Make<ui::TButton>("btnOK");
-  btnCancel = Make<ui::TButton>("btnCancel");
+void TChangeOrderFrame::BuildLayout() {
+  using ui::TLayoutDirection;
+  constexpr auto Row = TLayoutDirection::Horizontal;
+  ui::TLayoutBuilder L(*this, lcMain);
+  auto* root = L.Root();
 
+  L.Bare(liOrderNo, "liOrderNo", root, lblOrderNo, "lblOrderNo");
+  L.Bare(liSymbolName, "liSymbolName", root, lblSymbolName, "lblSymbolName");
+  L.Group(lgSymbol, "lgSymbol", root, Row);
+  L.Bare(liSymbol, "liSymbol", lgSymbol, edtSymbol, "edtSymbol");
+  L.Bare(liCurrency, "liCurrency", lgSymbol, edtCurrency, "edtCurrency");
+  L.Group(lgAcctQty, "lgAcctQty", root, Row);
+  L.Item(liAcct, "liAcct", lgAcctQty, edtAcct, "edtAcct");
+  L.Item(liQty, "liQty", lgAcctQty, edtQuantity, "edtQuantity");
+  L.Group(lgPrice, "lgPrice", root, Row);
+  L.Item(liPrice, "liPrice", lgPrice, edtPrice, "edtPrice");
+  L.Bare(liEnablePrice, "liEnablePrice", lgPrice, cbEnablePrice, "cbEnablePrice");
+  L.Item(liStop, "liStop", lgPrice, edtStop, "edtStop");
+  L.Item(liExpire, "liExpire", root, edtExpire, "edtExpire");
+  L.Item(liIOWSLevel, "liIOWSLevel", root, cmbIOWSLevel, "cmbIOWSLevel");
+  L.Group(lgTimeToSend, "lgTimeToSend", root, Row);
+  L.Item(liDate, "liDate", lgTimeToSend, edtDate, "edtDate");
+  L.Bare(liTime, "liTime", lgTimeToSend, edtTime, "edtTime");
+
+  // The summary: a name and a value label per row.
+  L.Group(lgConfirmation, "lgConfirmation", root);
+  L.Bare(liSide, "liSide", lgConfirmation, lblSide, "lblSide");
+  auto* summary = lgConfirmation;
+  L.Pair(lgQtyHint, "lgQtyHint", summary, "liQtyHint", lblQty, "lblQty", "liQtyValue", lblQtyValue,
+         "lblQtyValue");
+  L.Pair(lgRemainQtyHint, "lgRemainQtyHint", summary, "liRemainQty", lblRemainQty, "lblRemainQty",
+         "liRemainQtyValue", lblRemainQtyvalue, "lblRemainQtyvalue");
+  L.Pair(lgPriceHint, "lgPriceHint", summary, "liPriceHint", lblPrice, "lblPrice", "liPriceValue",
+         lblPriceValue, "lblPriceValue");
+  L.Pair(lgTypeHint, "lgTypeHint", summary, "liType", lblType, "lblType", "liTypeValue",
+         lblTypeValue, "lblTypeValue");
+  L.Pair(lgGainPrice, "lgGainPrice", summary, "liGainPrice", lblGainPrice, "lblGainPrice",
+         "liGainPriceValue", lblGainPriceValue, "lblGainPriceValue");
+  L.Pair(lgLossPrice, "lgLossPrice", summary, "liLossPrice", lblLossPrice, "lblLossPrice",
+         "liLossPriceValue", lblLossPriceValue, "lblLossPriceValue");
+  L.Group(lgTIFHint, "lgTIFHint", summary, Row);
+  L.Bare(liTIF, "liTIF", lgTIFHint, lblTIF, "lblTIF");
+  L.Bare(liTIFValue, "liTIFValue", lgTIFHint, lblTIFValue, "lblTIFValue");
+  L.Pair(lgRefIDHint, "lgRefIDHint", summary, "liRefID", lblRefID, "lblRefID", "liRefIDValue",
+         lblRefIDValue, "lblRefIDValue");
+  L.Pair(lgOrderAmountHint, "lgOrderAmountHint", summary, "liAmount", lblAmount, "lblAmount",
+         "liAmountValue", lblAmountValue, "lblAmountValue");
+  L.Pair(lgRemark, "lgRemark", summary, "liRemark", lblRemark, "lblRemark", "liRemarkValue",
+         lblRemarkValue, "lblRemarkValue");
+  L.Pair(lgBCAN, "lgBCAN", summary, "liBCANHint", lblBCANHint, "lblBCANHint", "liBCANValue",
+         lblBCANValue, "lblBCANValue");
+
+  // Charges: the fee grid and the total rows, in a bordered group.
+  L.Group(lgCommNFee, "lgCommNFee", root);
+  lgCommNFee->SetShowBorder(true);
+  L.Bare("liFeeGrid", lgCommNFee, FeeGrid, "FeeGrid");
+  ui::TLayoutGroup* totals = nullptr;
+  L.Pair(totals, "lgTotalCharges", lgCommNFee, "liTotalChargesName", lblTotalChargesName,
+         "lblTotalChargesName", "liTotalCharges", lblTotalCharges, "lblTotalCharges");
+  L.Pair(totals, "lgOrderAmount", lgCommNFee, "liOrderAmountName", lblOrderAmountName,
+         "lblOrderAmountName", "liOrderAmount", lblOrderAmount, "lblOrderAmount");
+  L.Pair(totals, "lgTotalAmount", lgCommNFee, "liTotalAmountName", lblTotalAmountName,
+         "lblTotalAmountName", "liTotalAmount", lblTotalAmount, "lblTotalAmount");
+  L.Pair(lgFxRatio, "lgFxRatio", lgCommNFee, "liFxRatioName", lblFxRatioName, "lblFxRatioName",
+         "liFxRatio", lblFxRatio, "lblFxRatio");
+
+  L.Bare(liFxRatioRemark, "liFxRatioRemark", root, lblFxRatioRemark, "lblFxRatioRemark");
+  L.Bare(liNoConfirm, "liNoConfirm", root, cbNoConfirm, "cbNoConfirm");
+  L.Group(lgButton, "lgButton", root, Row);
+  lgButton->SetAlignment(ui::TAlign::Right);
+  L.Bare("liOK", lgButton, btnOK, "btnOK");
+  L.Bare("liCancel", lgButton, btnCancel, "btnCancel");
+
+  // Rows that only some orders use start hidden.
+  lgRemainQtyHint->SetVisible(false);
+  lgBCAN->SetVisible(false);
+  lgCommNFee->SetVisible(false);
+  liExpire->SetVisible(false);
+  liIOWSLevel->SetVisible(false);
+  lgTimeToSend->SetVisible(false);
+  liEnablePrice->SetVisible(false);
+  lgGainPrice->SetVisible(false);
+  lgLossPrice->SetVisible(false);
+  liFxRatioRemark->SetVisible(false);
+  liAcct->SetEnabled(false);
+}
+
+void TChangeOrderFrame::SetUpControls() {
   lblOrderNo->SetAlignment(ui::TAlign::Center);
   lblSymbolName->SetAlignment(ui::TAlign::Center);
   lblSide->SetAlignment(ui::TAlign::Center);
@@ -155,7 +191,7 @@ void TChangeOrderFrame::BuildControls() {
   for (auto* name : {lblTotalChargesName, lblOrderAmountName, lblTotalAmountName, lblFxRatioName})
     name->SetAlignment(ui::TAlign::Right);
 
-  btnCancel->SetCancel(true);
+  SetDialogButtons(btnOK, btnCancel);
 
   edtQuantity->OnChange = [this] { edtQuantityPropertiesChange(); };
   edtPrice->OnChange = [this] { edtPricePropertiesChange(); };
@@ -165,104 +201,10 @@ void TChangeOrderFrame::BuildControls() {
   edtTime->OnChange = [this] { edtTimePropertiesChange(); };
   cmbIOWSLevel->OnChange = [this] { cmbIOWSLevelPropertiesChange(); };
   cbEnablePrice->OnChange = [this] { cbEnablePricePropertiesChange(); };
-  cbNoConfirm->OnClick = [this] { cbNoConfirmClick(); };
+  BindNoConfirmBox(cbNoConfirm, [this] { return NoConfirmSettingKey(); });
   btnOK->OnClick = [this] { btnOKClick(); };
   btnCancel->OnClick = [this] { btnCancelClick(); };
   FeeGrid->OnCustomDrawCell = [this](ui::TCellDrawArgs& args) { FeeGridViewCustomDrawCell(args); };
-}
-
-ui::TLayoutGroup* TChangeOrderFrame::AddSummaryRow(const std::string& group,
-                                                   const std::string& nameItem, ui::TLabel* name,
-                                                   const std::string& valueItem,
-                                                   ui::TLabel* value) {
-  auto* row = lcMain->AddGroup(group, lgConfirmation, ui::TLayoutDirection::Horizontal);
-  lcMain->AddItem(nameItem, row, name)->SetCaptionVisible(false);
-  lcMain->AddItem(valueItem, row, value)->SetCaptionVisible(false);
-  return row;
-}
-
-void TChangeOrderFrame::BuildLayout() {
-  using ui::TLayoutDirection;
-  auto* root = lcMain->Root();
-  auto bare = [this](const std::string& name, ui::TLayoutGroup* group, ui::TControl* control) {
-    auto* item = lcMain->AddItem(name, group, control);
-    item->SetCaptionVisible(false);
-    return item;
-  };
-
-  liOrderNo = bare("liOrderNo", root, lblOrderNo);
-  liSymbolName = bare("liSymbolName", root, lblSymbolName);
-  lgSymbol = lcMain->AddGroup("lgSymbol", root, TLayoutDirection::Horizontal);
-  liSymbol = bare("liSymbol", lgSymbol, edtSymbol);
-  liCurrency = bare("liCurrency", lgSymbol, edtCurrency);
-  lgAcctQty = lcMain->AddGroup("lgAcctQty", root, TLayoutDirection::Horizontal);
-  liAcct = lcMain->AddItem("liAcct", lgAcctQty, edtAcct);
-  liQty = lcMain->AddItem("liQty", lgAcctQty, edtQuantity);
-  lgPrice = lcMain->AddGroup("lgPrice", root, TLayoutDirection::Horizontal);
-  liPrice = lcMain->AddItem("liPrice", lgPrice, edtPrice);
-  liEnablePrice = bare("liEnablePrice", lgPrice, cbEnablePrice);
-  liStop = lcMain->AddItem("liStop", lgPrice, edtStop);
-  liExpire = lcMain->AddItem("liExpire", root, edtExpire);
-  liIOWSLevel = lcMain->AddItem("liIOWSLevel", root, cmbIOWSLevel);
-  lgTimeToSend = lcMain->AddGroup("lgTimeToSend", root, TLayoutDirection::Horizontal);
-  liDate = lcMain->AddItem("liDate", lgTimeToSend, edtDate);
-  liTime = bare("liTime", lgTimeToSend, edtTime);
-
-  lgConfirmation = lcMain->AddGroup("lgConfirmation", root, TLayoutDirection::Vertical);
-  liSide = bare("liSide", lgConfirmation, lblSide);
-  lgQtyHint = AddSummaryRow("lgQtyHint", "liQtyHint", lblQty, "liQtyValue", lblQtyValue);
-  lgRemainQtyHint = AddSummaryRow("lgRemainQtyHint", "liRemainQty", lblRemainQty,
-                                  "liRemainQtyValue", lblRemainQtyvalue);
-  lgPriceHint =
-      AddSummaryRow("lgPriceHint", "liPriceHint", lblPrice, "liPriceValue", lblPriceValue);
-  lgTypeHint = AddSummaryRow("lgTypeHint", "liType", lblType, "liTypeValue", lblTypeValue);
-  lgGainPrice = AddSummaryRow("lgGainPrice", "liGainPrice", lblGainPrice, "liGainPriceValue",
-                              lblGainPriceValue);
-  lgLossPrice = AddSummaryRow("lgLossPrice", "liLossPrice", lblLossPrice, "liLossPriceValue",
-                              lblLossPriceValue);
-  lgTIFHint = AddSummaryRow("lgTIFHint", "liTIF", lblTIF, "liTIFValue", lblTIFValue);
-  liTIF = lcMain->FindItem("liTIF");
-  liTIFValue = lcMain->FindItem("liTIFValue");
-  lgRefIDHint = AddSummaryRow("lgRefIDHint", "liRefID", lblRefID, "liRefIDValue", lblRefIDValue);
-  lgOrderAmountHint =
-      AddSummaryRow("lgOrderAmountHint", "liAmount", lblAmount, "liAmountValue", lblAmountValue);
-  lgRemark = AddSummaryRow("lgRemark", "liRemark", lblRemark, "liRemarkValue", lblRemarkValue);
-  lgBCAN = AddSummaryRow("lgBCAN", "liBCANHint", lblBCANHint, "liBCANValue", lblBCANValue);
-
-  lgCommNFee = lcMain->AddGroup("lgCommNFee", root, TLayoutDirection::Vertical);
-  lgCommNFee->SetShowBorder(true);
-  bare("liFeeGrid", lgCommNFee, FeeGrid);
-  auto totalRow = [&](const std::string& group, const std::string& item, ui::TLabel* name,
-                      ui::TLabel* value) {
-    auto* row = lcMain->AddGroup(group, lgCommNFee, TLayoutDirection::Horizontal);
-    bare(item + "Name", row, name);
-    bare(item, row, value);
-    return row;
-  };
-  totalRow("lgTotalCharges", "liTotalCharges", lblTotalChargesName, lblTotalCharges);
-  totalRow("lgOrderAmount", "liOrderAmount", lblOrderAmountName, lblOrderAmount);
-  totalRow("lgTotalAmount", "liTotalAmount", lblTotalAmountName, lblTotalAmount);
-  lgFxRatio = totalRow("lgFxRatio", "liFxRatio", lblFxRatioName, lblFxRatio);
-
-  liFxRatioRemark = bare("liFxRatioRemark", root, lblFxRatioRemark);
-  liNoConfirm = bare("liNoConfirm", root, cbNoConfirm);
-  lgButton = lcMain->AddGroup("lgButton", root, TLayoutDirection::Horizontal);
-  lgButton->SetAlignment(ui::TAlign::Right);
-  bare("liOK", lgButton, btnOK);
-  bare("liCancel", lgButton, btnCancel);
-
-  // Rows that only some orders use start hidden.
-  lgRemainQtyHint->SetVisible(false);
-  lgBCAN->SetVisible(false);
-  lgCommNFee->SetVisible(false);
-  liExpire->SetVisible(false);
-  liIOWSLevel->SetVisible(false);
-  lgTimeToSend->SetVisible(false);
-  liEnablePrice->SetVisible(false);
-  lgGainPrice->SetVisible(false);
-  lgLossPrice->SetVisible(false);
-  liFxRatioRemark->SetVisible(false);
-  liAcct->SetEnabled(false);
 }
 
 bool TChangeOrderFrame::SetLanguage(int /*language*/) {
@@ -384,22 +326,13 @@ void TChangeOrderFrame::SetDefaultFocus() {
     focus(edtPrice);
   } else if (FDefaultFocusFlag == 1) {
     focus(edtQuantity);
-  } else if (FocusedButtonMode == 1) {
-    focus(btnOK);
-  } else if (FocusedButtonMode == 2) {
-    focus(btnCancel);
+  } else if (FocusedButtonMode == 1 || FocusedButtonMode == 2) {
+    TDialogFrame::SetDefaultFocus();
   }
 }
 
-void TChangeOrderFrame::SetModelessHost(bool modeless) {
-  FModelessHost = modeless;
-}
-bool TChangeOrderFrame::IsModelessHost() const {
-  return FModelessHost;
-}
-
 bool TChangeOrderFrame::IsModelessChange() const {
-  return FModelessHost && FOrderOperatorMode == TOrderOperatorMode::oomChange &&
+  return IsModelessHost() && FOrderOperatorMode == TOrderOperatorMode::oomChange &&
          HostForm() != nullptr;
 }
 
@@ -411,9 +344,4 @@ TOrderOperatorMode TChangeOrderFrame::OperatorMode() const {
 }
 ui::TPopupEdit* TChangeOrderFrame::AccountEditor() const {
   return edtAcct;
-}
-
-std::string TChangeOrderFrame::UserSetting(const std::string& key) {
-  auto* config = TCustomConfigManager::GetInstance();
-  return config->ReadString(config->GetUserSection(), key);
 }

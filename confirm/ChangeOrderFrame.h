@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "confirm/DialogFrame.h"
 #include "host/Order.h"
 #include "platform/ui/Toolkit.h"
 
@@ -26,7 +27,7 @@ enum class TOrderOperatorMode : std::uint8_t {
 // existing order before it is changed, cancelled, activated, inactivated,
 // closed as a position or booked as an odd lot. The fund, bond and split
 // frames derive from it and override its virtual operations.
-class TChangeOrderFrame : public ui::TFrame {
+class TChangeOrderFrame : public TDialogFrame {
  public:
   TChangeOrderFrame();
   ~TChangeOrderFrame() override;
@@ -54,7 +55,7 @@ class TChangeOrderFrame : public ui::TFrame {
   virtual double GetOrderSpread(TCustomClientOrder* order, bool down);
   virtual void ConfigUpdate(void* sender, void* data);
   virtual void InitFieldPosition();
-  virtual bool SetLanguage(int language);
+  bool SetLanguage(int language) override;
   virtual void ChangeOrder(TCustomClientOrder* order);
   virtual void AddOrder(TCustomClientOrder* order, int sourceViewId);
   virtual void CancelOrder(TCustomClientOrder* order);
@@ -63,17 +64,11 @@ class TChangeOrderFrame : public ui::TFrame {
   virtual void ActivateOrder(TCustomClientOrder* order);
   virtual void InactivateOrder(TCustomClientOrder* order);
   virtual void GenericOrderConfirm(TCustomClientOrder* order, int actionCode);
-  virtual int GetClientHeight();
-  virtual int GetClientWidth();
+  int GetClientHeight() override;
+  int GetClientWidth() override;
   virtual std::string GetViewName();
   virtual void SetDefaultFocusFlag(int flag);
-  virtual void SetDefaultFocus();
-
-  // The frame acts as a modeless change window (edits its own copy and
-  // submits it itself) only when its host says so, not from the setting
-  // alone: a modal dialog must never submit behind its caller's back.
-  void SetModelessHost(bool modeless);
-  bool IsModelessHost() const;
+  void SetDefaultFocus() override;
 
   void btnOKClick();
   void btnCancelClick();
@@ -98,7 +93,6 @@ class TChangeOrderFrame : public ui::TFrame {
 
   // Controls, owned by the frame (created with Make); their names are the
   // names the robot and the subclasses find them by.
-  ui::TLayoutControl* lcMain = nullptr;
   ui::TLabel* lblOrderNo = nullptr;
   ui::TLabel* lblSymbolName = nullptr;
   ui::TTextEdit* edtSymbol = nullptr;
@@ -200,14 +194,8 @@ class TChangeOrderFrame : public ui::TFrame {
   std::int32_t FDefaultFocusFlag = 0;
   std::int32_t FGTDRange = 0;
   std::int32_t FCurrentScale = 100;
-  bool FIsChangeOrderShowModalView = true;
   std::int32_t FFieldSequence = 0;
-  std::int32_t FocusedButtonMode = 0;
 
-  // A summary row: a group holding a name label and a value label.
-  ui::TLayoutGroup* AddSummaryRow(const std::string& group, const std::string& nameItem,
-                                  ui::TLabel* name, const std::string& valueItem,
-                                  ui::TLabel* value);
   // The price editor's value as a real price (display multiplier undone).
   double EditorPrice(ui::TSpinEdit* editor, int recordFlag = 0) const;
   // The text shown instead of a price for an order without a price of its own;
@@ -215,12 +203,12 @@ class TChangeOrderFrame : public ui::TFrame {
   static std::string SpecialPriceText(const TCustomOrder& order);
   // The modeless change window that submits its own copy.
   bool IsModelessChange() const;
-  // A user setting (under the configuration's user section) as text.
-  static std::string UserSetting(const std::string& key);
 
  private:
-  void BuildControls();
   void BuildLayout();
+  void SetUpControls();
+  // The setting the "do not ask again" box writes in the current mode.
+  std::string NoConfirmSettingKey() const;
   void ShowOrderNumber(TCustomClientOrder* order);
   void ShowSide(TCustomClientOrder* order);
   void ShowSymbolAndCurrency(TCustomClientOrder* order);
@@ -232,13 +220,11 @@ class TChangeOrderFrame : public ui::TFrame {
   // its terminator), or appends the new tag when the line has none.
   void SpliceRemarkTag(const std::string& marker, const std::string& newTag, char terminator);
   std::string TimeToSendTag() const;
-  void EndDialog(int modalResult);
   void DropWorkingCopy();
   void DetectRowHeight();
   void InitFeeGrid();
   void DetectCommNFeeLabelWidth();
 
-  bool FModelessHost = false;
   // The modeless window's working copy of the order (FMyOrder points at it).
   std::unique_ptr<TCustomClientOrder> FWorkingCopy;
   bool FAccountEditorRegistered = false;

@@ -75,10 +75,6 @@ void TChangeOrderFrame::btnOKClick() {
   SubmitChange();
 }
 
-void TChangeOrderFrame::EndDialog(int modalResult) {
-  if (auto* form = HostForm()) form->SetModalResult(modalResult);
-}
-
 void TChangeOrderFrame::btnCancelClick() {
   if (IsModelessChange()) {
     DropWorkingCopy();

@@ -1,4 +1,5 @@
 #include "confirm/ChangeSettings.h"
+#include "confirm/SettingKeys.h"
 
 #include "host/Config.h"
 #include "platform/Text.h"
@@ -12,11 +13,12 @@ constexpr int NoCalculationOption = 8;
 
 bool IsCalculationOn() {
   auto* config = TCustomConfigManager::GetInstance();
-  return config->ReadBool(config->GetUserSection(), "Calculate") &&
+  return config->ReadBool(config->GetUserSection(), setting::Calculate) &&
          !config->IsOptionOn(NoCalculationOption);
 }
 
 bool IsChangeShowModal() {
   auto* config = TCustomConfigManager::GetInstance();
-  return !text::IsSwitchOff(config->ReadString(config->GetUserSection(), "ChangeOrderShowModel"));
+  return !text::IsSwitchOff(
+      config->ReadString(config->GetUserSection(), setting::ChangeOrderShowModel));
 }

@@ -1,4 +1,5 @@
 #include "confirm/ScaleStep.h"
+#include "confirm/SettingKeys.h"
 
 #include "host/Config.h"
 
@@ -11,6 +12,6 @@ int ScaleStepOf(int scaleSize) {
 }
 
 int ReadScaleStep() {
-  return ScaleStepOf(
-      TCustomConfigManager::GetInstance()->ReadInteger("OMS_TRADEPLATFORM", "ScaleSize"));
+  return ScaleStepOf(TCustomConfigManager::GetInstance()->ReadInteger(setting::PlatformSection,
+                                                                      setting::ScaleSize));
 }

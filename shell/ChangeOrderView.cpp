@@ -41,20 +41,11 @@ TIChangeOrder::~TIChangeOrder() {
 
   FCurrentChangeView = nullptr;
   // Frames go before the forms that host them: a frame may still reach its
-  // form while it is torn down, never the other way round.
-  if (FFrameList) FFrameList->clear();
-  if (FFormList) FFormList->clear();
-
-  FDestroying = true;
-
-  // Closing the view closes its modeless windows without asking them: no
-  // close handler may run into a view that is going away.
-  if (FModelessFormList)
-    for (auto& [orderNo, form] : *FModelessFormList) form->OnClose = nullptr;
-  if (FModelessViewList) FModelessViewList->clear();
-  if (FModelessFormList) FModelessFormList->clear();
-  if (FModelessFormKeyList) FModelessFormKeyList->clear();
-  ReleaseClosedModeless();
+  // form while it is torn down, never the other way round. Closing the view
+  // closes its modeless windows without asking them: no close handler may
+  // run into a view that is going away.
+  FSlots.ReleaseAll();
+  FModeless.FreeAll();
 }
 
 std::string TIChangeOrder::GetName() {
@@ -91,13 +82,10 @@ bool TIChangeOrder::ExecuteChangeOrderShortcut(void* sender, int action) {
   // that form is the change dialog the shortcut was bound for. A key pressed
   // in one window never presses OK in another.
   TChangeOrderFrame* target = nullptr;
-  if (FModelessFormList) {
-    for (auto& [orderNo, form] : *FModelessFormList)
-      if (form.get() == sender) target = form->ChangeFrame();
-  }
-  if (!target && FFormList) {
-    for (auto& [name, form] : *FFormList)
-      if (form.get() == sender && form->ChangeFrame() == FCurrentChangeView)
+  if (const auto* window = FModeless.FindByForm(sender)) target = window->Frame.get();
+  if (!target) {
+    for (auto& [name, slot] : FChangeEntries)
+      if (slot->FormIfBuilt() == sender && slot->FrameIfBuilt() == FCurrentChangeView)
         target = FCurrentChangeView;
   }
   TIBaseView::ExecuteShortcutAction(action);
@@ -106,14 +94,11 @@ bool TIChangeOrder::ExecuteChangeOrderShortcut(void* sender, int action) {
 }
 
 bool TIChangeOrder::SetLanguage(std::int64_t, int language) {
-  if (FFrameList)
-    for (auto& [name, frame] : *FFrameList) frame->SetLanguage(language);
-  if (FModelessViewList) {
-    for (auto& [identity, frame] : *FModelessViewList) {
-      frame->SetLanguage(language);
-      if (ui::TForm* form = frame->HostForm()) form->SetCaption(ResText("Res_Conf_ChangeOrder"));
-    }
-  }
+  FSlots.SetLanguage(language);
+  FModeless.ForEach([language](const TModelessWindows::TWindow& window) {
+    window.Frame->SetLanguage(language);
+    window.Form->SetCaption(ResText("Res_Conf_ChangeOrder"));
+  });
   return true;
 }
 

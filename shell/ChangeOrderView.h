@@ -13,6 +13,8 @@
 #include "host/Order.h"
 #include "host/TakeActionRecord.h"
 #include "shell/ChangeOrderFrm.h"
+#include "shell/DialogSlot.h"
+#include "shell/ModelessWindows.h"
 
 class TChangeOrderFrame;
 
@@ -103,18 +105,20 @@ class TIChangeOrder : public TIBaseView {
   bool IsChangeOrderShowModalView() const { return FIsChangeOrderShowModalView; }
   TChangeOrderFrame* CurrentChangeView() const { return FCurrentChangeView; }
   std::size_t PendingCalculationCount() const { return FCalculateList.size(); }
-  std::size_t ModelessCount() const { return FModelessFormList ? FModelessFormList->size() : 0; }
+  std::size_t ModelessCount() const { return FModeless.Count(); }
   // The open modeless change form of an order, or null.
   TChangeOrderFrm* ModelessForm(const std::string& orderNo) const;
 
  private:
-  using TFormMap = std::map<std::string, std::unique_ptr<TChangeOrderFrm>>;
-  using TFrameMap = std::map<std::string, std::unique_ptr<TChangeOrderFrame>>;
+  using TChangeSlot = TDialogSlot<TChangeOrderFrame, TChangeOrderFrm>;
 
-  // A new change form set up as every change form is, hosting the frame.
-  std::unique_ptr<TChangeOrderFrm> NewChangeForm(TChangeOrderFrame& frame);
+  // Sets up a change form as every change form is: the submit shortcut acts
+  // through the view on the frame of the form it was pressed in.
+  void SetUpChangeForm(TChangeOrderFrm& form);
   // The view name the market map gives the order ("" when none or unmapped).
   std::string MappedViewName(const TCustomOrder& order) const;
+  // The change slot the order's market maps to (the default one otherwise).
+  TChangeSlot* ChangeSlotFor(const TCustomOrder& order);
   // What a handler does with the modal change dialog, in the order it runs.
   struct TChangeDialogSteps {
     std::string Caption;
@@ -131,38 +135,25 @@ class TIChangeOrder : public TIBaseView {
   // The order shown by the frame operation; submitted with the code on OK.
   void ConfirmAndSubmit(TOrderTakeActionRecord& data, const std::string& captionKey,
                         void (TChangeOrderFrame::*show)(TCustomClientOrder*), int submitAction);
-  // The modal change dialog for the order, unless its form is already up.
-  bool PrepareChangeEntry(TCustomClientOrder& order, TChangeOrderFrm*& form,
-                          TChangeOrderFrame*& frame);
   void RouteAddOrder(TOrderTakeActionRecord& data);
   void SendForCalculation(TOrderTakeActionRecord& data, TCustomClientOrder& order);
-  // Frees the modeless windows OnCloseView took over (FClosedModeless): the
-  // closing form hands itself over once its close has run (OnFreeRequest);
-  // the view's destruction frees whatever is left.
-  void ReleaseClosedModeless();
 
-  std::unique_ptr<TFormMap> FFormList;
-  std::unique_ptr<TFrameMap> FFrameList;
+  // Every dialog slot of the view, for the language switch and teardown;
+  // declared first so that it outlives the slots.
+  TDialogSlots FSlots;
+  // The modal change dialogs by upper-case view name, built by
+  // CreateDefaultView from the change-entry registry.
+  std::map<std::string, std::unique_ptr<TChangeSlot>> FChangeEntries;
+  bool FChangeEntriesCreated = false;
   bool FIsCalculate = false;
   std::map<std::string, std::int32_t> FCalculateList;
   std::map<std::string, std::unique_ptr<TCustomClientOrder>> FCalculateOrderList;
   bool FRegisterCalculate = false;
-  bool FDestroying = false;
   std::vector<std::unique_ptr<TChangeOrderItem>> FPendingApprovalList;
   bool FApprovalInWorking = false;
   TChangeOrderFrame* FCurrentChangeView = nullptr;
-  // Modeless change windows: by OrderNo (owning the form), form identity ->
-  // OrderNo, form identity -> frame (owning the frame).
-  std::unique_ptr<std::map<std::string, std::unique_ptr<TChangeOrderFrm>>> FModelessFormList;
-  std::unique_ptr<std::map<std::int64_t, std::string>> FModelessFormKeyList;
-  std::unique_ptr<std::map<std::int64_t, std::unique_ptr<TChangeOrderFrame>>> FModelessViewList;
+  TModelessWindows FModeless;
   bool FIsChangeOrderShowModalView = true;
-
-  std::vector<std::pair<std::unique_ptr<TChangeOrderFrm>, std::unique_ptr<TChangeOrderFrame>>>
-      FClosedModeless;
-  // Modal change forms on screen now: a nested request for one of them is
-  // refused rather than refilling the dialog the user is looking at.
-  std::set<const TChangeOrderFrm*> FModalShowing;
 };
 
 // An order an algorithmic entry raised itself (attribute "Original").
@@ -172,13 +163,9 @@ bool IsAlgoEntryOrder(const TCustomOrder& order);
 // confirmation (ConfirmAction) takes the action.
 struct TActionRoute {
   int Action;
-  const char* Handler;
   void (TIChangeOrder::*Method)(TOrderTakeActionRecord&);
 };
 const TActionRoute* FindActionRoute(int action);
-// The name of the handler an action code reaches ("ConfirmAction" for codes
-// without one of their own).
-std::string ActionHandlerName(int action);
 
 // The view unit's start-up and shut-down: the class registered by name in the
 // process-wide class registry.

@@ -11,8 +11,8 @@ bool IsAlgoEntryFiltered(const TOrderTakeActionRecord& data) {
   switch (data.Action) {
     case OrderAction::NewOrder:
     case OrderAction::Change:
-    case 37:
-    case 38:
+    case OrderAction::TicketNewOrder1:
+    case OrderAction::TicketNewOrder2:
     case OrderAction::WorkOrder:
       return true;
     default:
@@ -29,45 +29,40 @@ bool IsAlgoEntryOrder(const TCustomOrder& order) {
 const TActionRoute* FindActionRoute(int action) {
   using V = TIChangeOrder;
   static const TActionRoute routes[] = {
-      {OrderAction::NewOrder, "NewOrderAction", &V::NewOrderAction},
-      {OrderAction::Change, "OrderBookChangeOrder", &V::OrderBookChangeOrder},
-      {OrderAction::Cancel, "OrderBookCancelOrder", &V::OrderBookCancelOrder},
-      {OrderAction::Reject, "RejectOrder", &V::RejectOrder},
-      {OrderAction::ChangeUserRef, "ChangeUserRef", &V::ChangeUserRef},
-      {OrderAction::Activate, "OrderBookActivateOrder", &V::OrderBookActivateOrder},
-      {OrderAction::BookOddLot, "BookOddLotOrder", &V::BookOddLotOrder},
-      {OrderAction::Approve, "ApproveOrder", &V::ApproveOrder},
-      {27, "SubmitApprove", &V::SubmitApprove},
-      {28, "SubmitApprove", &V::SubmitApprove},
-      {29, "SubmitApprove", &V::SubmitApprove},
-      {30, "SubmitApprove", &V::SubmitApprove},
-      {37, "OrderTicketAddOrder", &V::OrderTicketAddOrder},
-      {38, "OrderTicketAddOrder", &V::OrderTicketAddOrder},
-      {OrderAction::Inactivate, "OrderBookInactivateOrder", &V::OrderBookInactivateOrder},
-      {OrderAction::WorkOrder, "AddWorkOrder", &V::AddWorkOrder},
-      {OrderAction::WorkOddLot, "AddWorkOddLot", &V::AddWorkOddLot},
-      {OrderAction::BullBear, "OrderTicketAddBullBearOrder", &V::OrderTicketAddBullBearOrder},
-      {OrderAction::Transfer, "TransferOrder", &V::TransferOrder},
-      {OrderAction::Allocate, "AllocateOrder", &V::AllocateOrder},
-      {OrderAction::EditCustomInfo, "EditCustomInfo", &V::EditCustomInfo},
-      {OrderAction::EditMessage, "EditMessage", &V::EditMessage},
-      {OrderAction::PassOrder, "PassOrder", &V::PassOrder},
-      {OrderAction::SplitOrder, "SplitOrder", &V::SplitOrder},
-      {OrderAction::ChangeExchOrder, "ChangeExchOrder", &V::ChangeExchOrder},
-      {OrderAction::CancelExchOrder, "CancelExchOrder", &V::CancelExchOrder},
-      {OrderAction::TraderTransfer, "TransferToTrader", &V::TransferToTrader},
-      {OrderAction::CancelBookedTrade, "CancelBookedTrade", &V::CancelBookedTrade},
-      {OrderAction::KORUOrderAmend, "KORUOrderAmend", &V::KORUOrderAmend},
-      {OrderAction::KORUTradeAmend, "KORUTradeAmend", &V::KORUTradeAmend},
+      {OrderAction::NewOrder, &V::NewOrderAction},
+      {OrderAction::Change, &V::OrderBookChangeOrder},
+      {OrderAction::Cancel, &V::OrderBookCancelOrder},
+      {OrderAction::Reject, &V::RejectOrder},
+      {OrderAction::ChangeUserRef, &V::ChangeUserRef},
+      {OrderAction::Activate, &V::OrderBookActivateOrder},
+      {OrderAction::BookOddLot, &V::BookOddLotOrder},
+      {OrderAction::Approve, &V::ApproveOrder},
+      {OrderAction::SubmitApprove1, &V::SubmitApprove},
+      {OrderAction::SubmitApprove2, &V::SubmitApprove},
+      {OrderAction::SubmitApprove3, &V::SubmitApprove},
+      {OrderAction::SubmitApprove4, &V::SubmitApprove},
+      {OrderAction::TicketNewOrder1, &V::OrderTicketAddOrder},
+      {OrderAction::TicketNewOrder2, &V::OrderTicketAddOrder},
+      {OrderAction::Inactivate, &V::OrderBookInactivateOrder},
+      {OrderAction::WorkOrder, &V::AddWorkOrder},
+      {OrderAction::WorkOddLot, &V::AddWorkOddLot},
+      {OrderAction::BullBear, &V::OrderTicketAddBullBearOrder},
+      {OrderAction::Transfer, &V::TransferOrder},
+      {OrderAction::Allocate, &V::AllocateOrder},
+      {OrderAction::EditCustomInfo, &V::EditCustomInfo},
+      {OrderAction::EditMessage, &V::EditMessage},
+      {OrderAction::PassOrder, &V::PassOrder},
+      {OrderAction::SplitOrder, &V::SplitOrder},
+      {OrderAction::ChangeExchOrder, &V::ChangeExchOrder},
+      {OrderAction::CancelExchOrder, &V::CancelExchOrder},
+      {OrderAction::TraderTransfer, &V::TransferToTrader},
+      {OrderAction::CancelBookedTrade, &V::CancelBookedTrade},
+      {OrderAction::KORUOrderAmend, &V::KORUOrderAmend},
+      {OrderAction::KORUTradeAmend, &V::KORUTradeAmend},
   };
   for (const auto& route : routes)
     if (route.Action == action) return &route;
   return nullptr;
-}
-
-std::string ActionHandlerName(int action) {
-  const TActionRoute* route = FindActionRoute(action);
-  return route ? route->Handler : "ConfirmAction";
 }
 
 void TIChangeOrder::TakeOrderAction(void* data) {

@@ -8,63 +8,13 @@
 #include "platform/DisplayFormat.h"
 #include "platform/Text.h"
 #include "shell/ChangeOrderView.h"
+#include "shell/OrderNoRestore.h"
 
 namespace {
 
 bool Submit(TCustomOrder* order, int action) {
   return TCustomOrderActionManager::GetInstance()->DoOrderAction(nullptr, order, action, true);
 }
-
-// One use of a modal change form. While it lasts the form counts as on
-// screen (a nested request for it is refused); afterwards, however the
-// handler leaves, the form is hidden, its show handler removed (a later
-// dialog on the shared form must not run it) and the submit-shortcut target
-// cleared when this use set it.
-class TModalUse {
- public:
-  TModalUse(std::set<const TChangeOrderFrm*>& showing, TChangeOrderFrm& form)
-      : FShowing(showing), FForm(form) {
-    FShowing.insert(&FForm);
-  }
-  ~TModalUse() { Finish(); }
-  TModalUse(const TModalUse&) = delete;
-  TModalUse& operator=(const TModalUse&) = delete;
-
-  void SetCurrentView(TChangeOrderFrame*& slot, TChangeOrderFrame* frame) {
-    FCurrentSlot = &slot;
-    slot = frame;
-  }
-  bool ShowModal() { return FForm.ShowModal() == ui::mrOk; }
-  void Finish() {
-    if (FFinished) return;
-    FFinished = true;
-    FForm.OnShow = nullptr;
-    if (FCurrentSlot) *FCurrentSlot = nullptr;
-    FForm.Hide();
-    FShowing.erase(&FForm);
-  }
-
- private:
-  std::set<const TChangeOrderFrm*>& FShowing;
-  TChangeOrderFrm& FForm;
-  TChangeOrderFrame** FCurrentSlot = nullptr;
-  bool FFinished = false;
-};
-
-// The sender's order number comes back on every road out of the exchange
-// order change.
-class TOrderNoRestore {
- public:
-  explicit TOrderNoRestore(TCustomOrder& order) : FOrder(order), FOrderNo(order.OrderNo()) {}
-  ~TOrderNoRestore() { Restore(); }
-  TOrderNoRestore(const TOrderNoRestore&) = delete;
-  TOrderNoRestore& operator=(const TOrderNoRestore&) = delete;
-  void Restore() { FOrder.SetOrderNo(FOrderNo); }
-
- private:
-  TCustomOrder& FOrder;
-  std::string FOrderNo;
-};
 
 std::string AppendInstruction(const std::string& instruction, const std::string& key,
                               const std::string& value) {
@@ -73,32 +23,31 @@ std::string AppendInstruction(const std::string& instruction, const std::string&
 
 }  // namespace
 
-bool TIChangeOrder::PrepareChangeEntry(TCustomClientOrder& order, TChangeOrderFrm*& form,
-                                       TChangeOrderFrame*& frame) {
-  CreateDefaultView();
-  if (!GetChangeEntry(&order, form, frame)) return false;
-  // A request arriving while this very form is up (through the nested event
-  // loop of the modal dialog) is refused: refilling the dialog on screen would
-  // put another order under the user's eyes and hands.
-  return FModalShowing.count(form) == 0;
-}
-
 TCustomClientOrder* TIChangeOrder::RunChangeDialog(TOrderTakeActionRecord& data,
                                                    const TChangeDialogSteps& steps) {
   auto* order = AsClientOrder(data.Order);
-  TChangeOrderFrm* form = nullptr;
-  TChangeOrderFrame* frame = nullptr;
-  if (!order || !PrepareChangeEntry(*order, form, frame)) return nullptr;
+  if (!order) return nullptr;
+  CreateDefaultView();
+  TChangeSlot* slot = ChangeSlotFor(*order);
+  // A request arriving while this very form is up (through the nested event
+  // loop of the modal dialog) is refused: refilling the dialog on screen would
+  // put another order under the user's eyes and hands.
+  if (!slot || slot->Busy()) return nullptr;
   if (steps.AlgoEntryTest && IsAlgoEntryOrder(*order)) return nullptr;
-  TModalUse use(FModalShowing, *form);
-  form->SetCaption(steps.Caption);
-  steps.Fill(*frame, *order);
-  if (steps.SubmitShortcut) use.SetCurrentView(FCurrentChangeView, frame);
-  form->SetClientHeight(frame->GetClientHeight());
-  if (steps.FocusOnShow) form->OnShow = [this, form] { ChangeFormShow(form); };
-  if (steps.SubmitShortcut) form->UpdateShortcutAction();
+  TChangeOrderFrm& form = slot->Form();
+  TChangeOrderFrame& frame = slot->Frame();
+  TModalUse use(*slot, form);
+  form.SetCaption(steps.Caption);
+  steps.Fill(frame, *order);
+  if (steps.SubmitShortcut) {
+    FCurrentChangeView = &frame;
+    use.OnFinish([this] { FCurrentChangeView = nullptr; });
+  }
+  form.SetClientHeight(frame.GetClientHeight());
+  if (steps.FocusOnShow) form.OnShow = [this, &form] { ChangeFormShow(&form); };
+  if (steps.SubmitShortcut) form.UpdateShortcutAction();
   if (steps.ResetAccepted) data.Accepted = false;
-  return use.ShowModal() ? order : nullptr;
+  return use.ShowModal() == ui::mrOk ? order : nullptr;
 }
 
 void TIChangeOrder::ConfirmAction(TOrderTakeActionRecord& data) {
@@ -216,7 +165,7 @@ bool TIChangeOrder::AddBullBearOrder(TCustomClientOrder& order) {
   exit->AssignFrom(order);
   exit->SetOrderKey({});
   exit->SetAttribute("BBOOrigPx", dfmt::FormatFloat("0.########", exit->Price()));
-  exit->SetSide(order.Side() == 0 ? 1 : 0);
+  exit->SetSide(order.Side() == OrderSide::Buy ? OrderSide::Sell : OrderSide::Buy);
   std::string exitInstruction = AppendInstruction(instruction, "TRIGGER", "0");
   for (const char* key : {"STOPGAIN", "STOPLOSS", "TOLER"})
     exitInstruction = AppendInstruction(exitInstruction, key, order.GetAttribute(key));

@@ -17,7 +17,7 @@ TEST_F(DispatchTest, CodesWithoutHandlerGetTheGenericConfirmation) {
     auto record = Raise(&order, code, 0, false, 0, "Why not");
     ASSERT_EQ(ActionCodes(), std::vector<int>{code}) << Effects();
     EXPECT_TRUE(record.Accepted) << code;
-    EXPECT_EQ(ActionHandlerName(code), "ConfirmAction");
+    EXPECT_EQ(FindActionRoute(code), nullptr) << code;
   }
 }
 
@@ -36,40 +36,51 @@ TEST_F(DispatchTest, GenericConfirmationCancelledOrRefused) {
 }
 
 TEST_F(DispatchTest, TableNamesTheHandlerOfEveryCode) {
-  const std::vector<std::pair<int, std::string>> table = {
-      {1, "NewOrderAction"},
-      {2, "OrderBookChangeOrder"},
-      {3, "OrderBookCancelOrder"},
-      {4, "RejectOrder"},
-      {5, "ChangeUserRef"},
-      {7, "OrderBookActivateOrder"},
-      {19, "BookOddLotOrder"},
-      {26, "ApproveOrder"},
-      {27, "SubmitApprove"},
-      {30, "SubmitApprove"},
-      {37, "OrderTicketAddOrder"},
-      {38, "OrderTicketAddOrder"},
-      {39, "OrderBookInactivateOrder"},
-      {42, "AddWorkOrder"},
-      {43, "AddWorkOddLot"},
-      {46, "OrderTicketAddBullBearOrder"},
-      {55, "TransferOrder"},
-      {56, "AllocateOrder"},
-      {61, "EditCustomInfo"},
-      {62, "EditMessage"},
-      {71, "PassOrder"},
-      {72, "SplitOrder"},
-      {73, "ChangeExchOrder"},
-      {74, "CancelExchOrder"},
-      {81, "TransferToTrader"},
-      {84, "CancelBookedTrade"},
-      {85, "KORUOrderAmend"},
-      {86, "KORUTradeAmend"},
-      {6, "ConfirmAction"},
-      {31, "ConfirmAction"},
-      {50, "ConfirmAction"},
+  using V = TIChangeOrder;
+  using THandler = void (V::*)(TOrderTakeActionRecord&);
+  // nullptr: the code has no handler of its own and gets ConfirmAction.
+  const std::vector<std::pair<int, THandler>> table = {
+      {1, &V::NewOrderAction},
+      {2, &V::OrderBookChangeOrder},
+      {3, &V::OrderBookCancelOrder},
+      {4, &V::RejectOrder},
+      {5, &V::ChangeUserRef},
+      {7, &V::OrderBookActivateOrder},
+      {19, &V::BookOddLotOrder},
+      {26, &V::ApproveOrder},
+      {27, &V::SubmitApprove},
+      {30, &V::SubmitApprove},
+      {37, &V::OrderTicketAddOrder},
+      {38, &V::OrderTicketAddOrder},
+      {39, &V::OrderBookInactivateOrder},
+      {42, &V::AddWorkOrder},
+      {43, &V::AddWorkOddLot},
+      {46, &V::OrderTicketAddBullBearOrder},
+      {55, &V::TransferOrder},
+      {56, &V::AllocateOrder},
+      {61, &V::EditCustomInfo},
+      {62, &V::EditMessage},
+      {71, &V::PassOrder},
+      {72, &V::SplitOrder},
+      {73, &V::ChangeExchOrder},
+      {74, &V::CancelExchOrder},
+      {81, &V::TransferToTrader},
+      {84, &V::CancelBookedTrade},
+      {85, &V::KORUOrderAmend},
+      {86, &V::KORUTradeAmend},
+      {6, nullptr},
+      {31, nullptr},
+      {50, nullptr},
   };
-  for (const auto& [code, handler] : table) EXPECT_EQ(ActionHandlerName(code), handler) << code;
+  for (const auto& [code, handler] : table) {
+    const TActionRoute* route = FindActionRoute(code);
+    if (!handler) {
+      EXPECT_EQ(route, nullptr) << code;
+      continue;
+    }
+    ASSERT_NE(route, nullptr) << code;
+    EXPECT_TRUE(route->Method == handler) << code;
+  }
 }
 
 TEST_F(DispatchTest, AlgoEntryOrdersAreNotConfirmedAgain) {
@@ -83,7 +94,7 @@ TEST_F(DispatchTest, AlgoEntryOrdersAreNotConfirmedAgain) {
   }
   // Work odd lot is not filtered here: it reaches its own handler, which
   // declines the order without a dialog.
-  EXPECT_EQ(ActionHandlerName(43), "AddWorkOddLot");
+  EXPECT_TRUE(FindActionRoute(43)->Method == &TIChangeOrder::AddWorkOddLot);
   EXPECT_TRUE(Raise(&order, 43, 0, true).Accepted);
   EXPECT_EQ(dialogs, 0);
   EXPECT_TRUE(ActionCodes().empty()) << Effects();

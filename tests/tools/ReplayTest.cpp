@@ -20,7 +20,8 @@ namespace {
 
 fs::path SourceDir() {
   if (const char* dir = std::getenv("ORDERDESK_SOURCE_DIR"); dir && *dir) return dir;
-  return fs::path(__FILE__).parent_path().parent_path().parent_path();
+  // Not __FILE__: a compiler cache may make it relative to the build folder.
+  return ORDERDESK_TEST_SOURCE_DIR;
 }
 
 std::string ReadFile(const fs::path& path) {
