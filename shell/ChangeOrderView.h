@@ -15,6 +15,8 @@
 #include "shell/ChangeOrderFrm.h"
 #include "shell/DialogSlot.h"
 #include "shell/ModelessWindows.h"
+#include "work/SplitOrderFrame.h"
+#include "work/WorkOrderFrm.h"
 
 class TChangeOrderFrame;
 
@@ -80,20 +82,22 @@ class TIChangeOrder : public TIBaseView {
   void BookOddLotOrder(TOrderTakeActionRecord& data);
   void ChangeExchOrder(TOrderTakeActionRecord& data);
 
+  // Working a parent order into a child, and splitting an order into parts.
+  void AddWorkOrder(TOrderTakeActionRecord& data);
+  void AddWorkOddLot(TOrderTakeActionRecord& data);
+  void SplitOrder(TOrderTakeActionRecord& data);
+
   // Handlers whose dialogs are not part of the module yet.
   void OrderBookCancelOrder(TOrderTakeActionRecord& data);
   void RejectOrder(TOrderTakeActionRecord& data);
   void ChangeUserRef(TOrderTakeActionRecord& data);
   void ApproveOrder(TOrderTakeActionRecord& data);
   void SubmitApprove(TOrderTakeActionRecord& data);
-  void AddWorkOrder(TOrderTakeActionRecord& data);
-  void AddWorkOddLot(TOrderTakeActionRecord& data);
   void TransferOrder(TOrderTakeActionRecord& data);
   void AllocateOrder(TOrderTakeActionRecord& data);
   void EditCustomInfo(TOrderTakeActionRecord& data);
   void EditMessage(TOrderTakeActionRecord& data);
   void PassOrder(TOrderTakeActionRecord& data);
-  void SplitOrder(TOrderTakeActionRecord& data);
   void CancelExchOrder(TOrderTakeActionRecord& data);
   void TransferToTrader(TOrderTakeActionRecord& data);
   void CancelBookedTrade(TOrderTakeActionRecord& data);
@@ -145,6 +149,8 @@ class TIChangeOrder : public TIBaseView {
   // CreateDefaultView from the change-entry registry.
   std::map<std::string, std::unique_ptr<TChangeSlot>> FChangeEntries;
   bool FChangeEntriesCreated = false;
+  TDialogSlot<TWorkOrderFrm> FWorkSlot{&FSlots};
+  TDialogSlot<TSplitOrderFrame> FSplitSlot{&FSlots};
   bool FIsCalculate = false;
   std::map<std::string, std::int32_t> FCalculateList;
   std::map<std::string, std::unique_ptr<TCustomClientOrder>> FCalculateOrderList;

@@ -9,14 +9,11 @@ void TIChangeOrder::RejectOrder(TOrderTakeActionRecord&) {}
 void TIChangeOrder::ChangeUserRef(TOrderTakeActionRecord&) {}
 void TIChangeOrder::ApproveOrder(TOrderTakeActionRecord&) {}
 void TIChangeOrder::SubmitApprove(TOrderTakeActionRecord&) {}
-void TIChangeOrder::AddWorkOrder(TOrderTakeActionRecord&) {}
-void TIChangeOrder::AddWorkOddLot(TOrderTakeActionRecord&) {}
 void TIChangeOrder::TransferOrder(TOrderTakeActionRecord&) {}
 void TIChangeOrder::AllocateOrder(TOrderTakeActionRecord&) {}
 void TIChangeOrder::EditCustomInfo(TOrderTakeActionRecord&) {}
 void TIChangeOrder::EditMessage(TOrderTakeActionRecord&) {}
 void TIChangeOrder::PassOrder(TOrderTakeActionRecord&) {}
-void TIChangeOrder::SplitOrder(TOrderTakeActionRecord&) {}
 void TIChangeOrder::CancelExchOrder(TOrderTakeActionRecord&) {}
 void TIChangeOrder::TransferToTrader(TOrderTakeActionRecord&) {}
 void TIChangeOrder::CancelBookedTrade(TOrderTakeActionRecord&) {}

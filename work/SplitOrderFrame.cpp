@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "confirm/SettingKeys.h"
 #include "host/Config.h"
 #include "host/EditorManager.h"
 #include "host/Formatter.h"
@@ -73,7 +74,7 @@ void TSplitOrderFrame::InitSplitParam() {
   auto* config = TCustomConfigManager::GetInstance();
   for (int i = 0; i < work::kSplitParts; ++i)
     FSplitParamList[i] = text::ToIntDef(
-        config->ReadString("SplitQtyByPercBtnCaption", "Btn" + std::to_string(i + 1)), 0);
+        config->ReadString(setting::SplitButtonSection, "Btn" + std::to_string(i + 1)), 0);
 }
 
 int TSplitOrderFrame::SplitLotSize() const {
