@@ -73,6 +73,7 @@ void TWorkOrderFrm::BuildLayout() {
   using ui::TLayoutDirection;
   ui::TLayoutBuilder L(*this, lcMain);
   auto* root = L.Root();
+  root->SetCaptionsAligned(true);
   L.Item(liAccount, "liAccount", root, edtAccount, "edtAccount");
   L.Item(liEdtSymbol, "liEdtSymbol", root, edtSymbol, "edtSymbol");
   L.Item(litedtOrderNum, "litedtOrderNum", root, tedtOrderNum, "tedtOrderNum");
@@ -389,8 +390,9 @@ void TWorkOrderFrm::btnClearClick() {
 }
 
 void TWorkOrderFrm::FrameResize() {
-  // The price box and its editor line up with the fields above.
-  sedtPrice->SetWidth(edtSymbol->Width());
+  // The price box stands in the captions' column (the layout lines it up), so
+  // that its editor lines up with the fields above.
+  lcMain->Root()->SetCaptionsAligned(true);
 }
 
 int TWorkOrderFrm::GetClientWidth() {
