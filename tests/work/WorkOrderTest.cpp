@@ -1,3 +1,4 @@
+#include "host/Language.h"
 #include "host/MessageBox.h"
 #include "host/OrderActionManager.h"
 #include "tests/shell/ShellFixture.h"
@@ -458,6 +459,23 @@ TEST_F(WorkOrderTest, RefusedWorkIsReportedToTheSender) {
   auto& parent = Parent("P1", 1000);
   OnDialogPress("btnSubmit");
   EXPECT_FALSE(Raise(&parent, OrderAction::WorkOrder, 0, true).Accepted);
+}
+
+TEST_F(WorkOrderTest, LanguageSwitchWhileOpenKeepsWhatIsShownAndChosen) {
+  host.Users.SetEntitlement("OEFAK");
+  auto& parent = Parent("P1", 1000, 10, 1);
+  WorkWith(parent, [&](ui::TRobot& robot, ui::TForm& form) {
+    robot.Choose("cbTIF", Res("Res_TIF_FAK"));
+    robot.Type("sedtQty", "300");
+    host.SetLanguage(LANG_CHINESE);
+    View().SetLanguage(0, LANG_CHINESE);
+    EXPECT_EQ(Combo(form, "cbSide").Text(), Res("Res_AMSPrice_Sell"));
+    EXPECT_EQ(Combo(form, "cbTIF").Text(), Res("Res_TIF_FAK"));
+    EXPECT_EQ(Work(form).liSEdtQty->Caption(), Res("Res_Conf_Qty"));
+    robot.Click("btnSubmit");
+  });
+  EXPECT_EQ(LastAction()->Order->OrderOptions(), OrderOption::FillAndKill);
+  EXPECT_DOUBLE_EQ(LastAction()->Order->Quantity(), 300);
 }
 
 }  // namespace
