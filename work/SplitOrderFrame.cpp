@@ -21,6 +21,7 @@ TSplitOrderFrame::TSplitOrderFrame() {
     auto* edit = Make<ui::TSpinEdit>("edtQty" + n);
     edit->SetValueType(ui::TSpinValueType::Integer);
     edit->SetDisplayFormat("#,##0");
+    edit->SetAlignment(ui::TAlign::Right);
     edit->OnChange = [this] { SplitQtyChange(); };
     editors->RegisterQuantityEditor(edit, "");
     edtQty[i] = edit;

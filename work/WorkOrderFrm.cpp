@@ -109,6 +109,8 @@ void TWorkOrderFrm::BuildLayout() {
   }
   sedtPecentage->SetValueType(ui::TSpinValueType::Float);
   sedtPecentage->SetDisplayFormat("#,##0.####");
+  for (auto* number : {sedtPrice, sedtAvaliQty, sedtQty, sedtPecentage})
+    number->SetAlignment(ui::TAlign::Right);
 
   btnSubmit->OnClick = [this] { btnSubmitClick(); };
   btnClear->OnClick = [this] { btnClearClick(); };

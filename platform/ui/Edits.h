@@ -7,6 +7,7 @@
 
 #include "platform/DateTime.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/Label.h"
 
 namespace ui {
 
@@ -103,6 +104,8 @@ class TSpinEdit : public TControl {
   const std::string& DisplayFormat() const;
   bool ReadOnly() const;
   void SetReadOnly(bool readOnly);
+  // Where the text sits in the box (numbers usually to the right).
+  void SetAlignment(TAlign align);
 
   // The text shown (the value in the display format; empty when empty).
   std::string Text() const;

@@ -178,6 +178,10 @@ int TSpinEdit::IntValue() const {
   return int(v);
 }
 
+void TSpinEdit::SetAlignment(TAlign align) {
+  L(this)->setAlignment(detail::ToQt(align));
+}
+
 double TSpinEdit::MinValue() const {
   return L(this)->Min;
 }
