@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "confirm/ChangeOrderFrame.h"
+#include "confirm/ChargeTotals.h"
+#include "confirm/ScaleStep.h"
 #include "host/CurrencyAdapter.h"
 #include "host/Formatter.h"
 #include "host/Language.h"
 #include "host/OrderActionManager.h"
+#include "host/OrderAdapter.h"
 #include "host/SymbolInfo.h"
 #include "platform/Text.h"
 
@@ -104,13 +107,17 @@ void TChangeOrderFrame::DisplayCommNFee(TCustomClientOrder* order) {
   FeeGrid->SetHeight(rows * FeeGrid->RowHeight() + 6);
 
   auto* currencies = TCustomCurrencyAdapter::GetInstance();
-  const bool chargesInTrade = currencies->ChargesInTradeCurrency();
+  TChargeModel model;
+  model.Generic = FCommNFeeGenericMode;
+  model.ChargesInTradeCurrency = currencies->ChargesInTradeCurrency();
+  model.SettlesInTradeCurrency = currencies->SettlesInTradeCurrency(tradeCurrency);
   const std::string baseCurrency = currencies->GetBaseCurrency();
-  const std::string chargeCurrency =
-      !FCommNFeeGenericMode && !chargesInTrade ? baseCurrency : tradeCurrency;
-  const std::string chargeName = CurrencyName(chargeCurrency);
   const std::string tradeName = CurrencyName(tradeCurrency);
   const std::string baseName = CurrencyName(baseCurrency);
+  auto nameOf = [&](TMoneyCurrency currency) {
+    return currency == TMoneyCurrency::Base ? baseName : tradeName;
+  };
+  const std::string chargeName = nameOf(ChargeCurrency(model));
 
   double charges = 0;
   for (int i = 0; i < n; ++i) {
@@ -122,6 +129,7 @@ void TChangeOrderFrame::DisplayCommNFee(TCustomClientOrder* order) {
     FeeGrid->SetCell(row, column + 1,
                      text::Format(" %s (%s)", {FormatAmount(amount, sym), chargeName}));
   }
+  FitFeeColumns();
   lblTotalCharges->SetCaption(text::Format("%s (%s)", {FormatAmount(charges, sym), chargeName}));
 
   double orderAmount = 0;
@@ -134,19 +142,10 @@ void TChangeOrderFrame::DisplayCommNFee(TCustomClientOrder* order) {
   }
 
   const double rate = currencies->GetRate(tradeCurrency);
-  const bool buy = order->Side() == OrderSide::Buy;
-  double total = 0;
-  std::string totalName = baseName;
-  if (!chargesInTrade && !FCommNFeeGenericMode) {
-    // Charges are already in the base currency.
-    total = buy ? charges + orderAmount * rate : orderAmount * rate - charges;
-  } else if (!chargesInTrade || !currencies->SettlesInTradeCurrency(tradeCurrency)) {
-    total = buy ? (charges + orderAmount) * rate : (orderAmount - charges) * rate;
-  } else {
-    total = buy ? charges + orderAmount : orderAmount - charges;
-    totalName = tradeName;
-  }
-  lblTotalAmount->SetCaption(text::Format("%s (%s)", {FormatAmount(total, sym), totalName}));
+  const TMoney total =
+      TotalAmount(model, order->Side() == OrderSide::Buy, charges, orderAmount, rate);
+  lblTotalAmount->SetCaption(
+      text::Format("%s (%s)", {FormatAmount(total.Amount, sym), nameOf(total.Currency)}));
 
   lblFxRatio->SetCaption(
       TCustomFormatter::GetInstance()->FormatValue(rate, FormatKind::ExchangeRate, sym));
@@ -176,23 +175,9 @@ void TChangeOrderFrame::FeeGridViewCustomDrawCell(ui::TCellDrawArgs& args) {
 }
 
 void TChangeOrderFrame::DetectCommNFeeLabelWidth() {
-  int size = 8;
-  switch (FCurrentScale) {
-    case 115:
-      size = 10;
-      break;
-    case 125:
-      size = 11;
-      break;
-    case 135:
-      size = 12;
-      break;
-    case 150:
-      size = 13;
-      break;
-    default:
-      break;
-  }
+  // The labels' own font, when larger than the step's, decides: no total
+  // may be cut.
+  const int size = std::max(ScaleFontSizes(FCurrentScale).Label, lblOrderAmount->FontSize());
   const bool withRate = lgFxRatio->Visible();
   auto widest = [&](std::initializer_list<ui::TLabel*> labels, ui::TLabel* rateLabel) {
     int width = 0;
@@ -208,4 +193,90 @@ void TChangeOrderFrame::DetectCommNFeeLabelWidth() {
       widest({lblOrderAmountName, lblTotalChargesName, lblTotalAmountName}, lblFxRatioName);
   for (auto* label : {lblOrderAmountName, lblTotalChargesName, lblTotalAmountName, lblFxRatioName})
     label->SetWidth(nameWidth);
+}
+
+void TChangeOrderFrame::ShowChargeGroupCaption() {
+  std::string caption = ResText("Res_CommNFee");
+  if (FChargesOutOfDate) caption += " " + ResText("Res_CommNFeeOutOfDate");
+  lgCommNFee->SetCaption(text::DoubleAmpersands(caption));
+}
+
+void TChangeOrderFrame::EnableChargeFigures(bool on) {
+  ui::TControl* figures[] = {FeeGrid, lblTotalCharges, lblOrderAmount, lblTotalAmount, lblFxRatio};
+  for (ui::TControl* part : figures) part->SetEnabled(on);
+}
+
+void TChangeOrderFrame::MarkChargesCurrent() {
+  EnableChargeFigures(true);
+  FChargesOutOfDate = false;
+  FRecalculationID.clear();
+  liRecalculate->SetVisible(false);
+  ShowChargeGroupCaption();
+}
+
+void TChangeOrderFrame::MarkChargesOutOfDate() {
+  // The figures were calculated for the order as shown; after an edit of
+  // its quantity or price they are greyed and say so.
+  if (FChargesOutOfDate || !lgCommNFee->Visible()) return;
+  FChargesOutOfDate = true;
+  ShowChargeGroupCaption();
+  // The figures grey out; the offer to calculate them again stays usable.
+  EnableChargeFigures(false);
+  liRecalculate->SetVisible(true);
+}
+
+void TChangeOrderFrame::btnRecalculateClick() {
+  if (!FMyOrder) return;
+  TSubmitValues values;
+  if (!ReadSubmitValues(*FMyOrder, values)) return;
+  auto* orders = TCustomOrderAdapter::GetInstance();
+  if (!FRecalculationListened) {
+    orders->AddCalculateListener([this](void*, void* data) { RecalculationAnswered(data); }, this);
+    FRecalculationListened = true;
+  }
+  FRecalculated = orders->NewOrder();
+  FRecalculated->AssignFrom(*FMyOrder);
+  FRecalculated->SetQuantity(values.Quantity);
+  FRecalculated->SetPrice(values.Price);
+  FRecalculated->SetStopPrice(values.Stop);
+  // The view's requests are numbered; this frame's carry an "R" and the view
+  // name, so neither answers the other's.
+  FRecalculationID = text::Format("%s-R%s%s", {FMyOrder->GetAttribute("CalculateID"), GetViewName(),
+                                               std::to_string(++FRecalculationCount)});
+  auto request = orders->NewOrder();
+  request->AssignFrom(*FRecalculated);
+  request->SetAttribute("CalculateID", FRecalculationID);
+  if (!TCustomOrderActionManager::GetInstance()->DoOrderAction(nullptr, request.get(),
+                                                               OrderAction::Calculate, true))
+    FRecalculationID.clear();
+}
+
+void TChangeOrderFrame::RecalculationAnswered(void* data) {
+  auto* result = AsClientOrder(static_cast<TCustomOrder*>(data));
+  if (!result || FRecalculationID.empty() || !FRecalculated ||
+      result->GetAttribute("CalculateID") != FRecalculationID)
+    return;
+  FRecalculated->ApplyUpdate("update|" + result->GetUpdateText());
+  DisplayCommNFee(FRecalculated.get());
+  MarkChargesCurrent();
+}
+
+void TChangeOrderFrame::FitFeeColumns() {
+  // Every name and amount readable at every scale step: a column is as wide
+  // as its widest text, and never narrower than the standard width.
+  const int size = std::max(ScaleFontSizes(FCurrentScale).RowHeight, FeeGrid->FontSize());
+  const int least = kFeeColumnWidth * FCurrentScale / 100;
+  for (int column = 0; column < FeeGrid->ColumnCount(); ++column) {
+    int width = least;
+    for (int row = 0; row < FeeGrid->RowCount(); ++row)
+      width = std::max(width, ui::MeasureText(FeeGrid->Cell(row, column), size).Width + 12);
+    FeeGrid->SetColumnWidth(column, width);
+  }
+}
+
+int TChangeOrderFrame::FeeGridWidth() const {
+  int width = 0;
+  for (int column = 0; column < FeeGrid->ColumnCount(); ++column)
+    width += FeeGrid->ColumnWidth(column);
+  return width;
 }

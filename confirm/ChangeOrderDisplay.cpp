@@ -2,6 +2,8 @@
 #include <algorithm>
 
 #include "confirm/ChangeOrderFrame.h"
+#include "confirm/InstructionTags.h"
+#include "confirm/OrderFormats.h"
 #include "confirm/SettingKeys.h"
 #include "host/Config.h"
 #include "host/EditorManager.h"
@@ -18,8 +20,6 @@
 
 namespace {
 
-constexpr double kMaxQuantity = 2000000000.0;
-
 bool IsReadOnlyMode(TOrderOperatorMode mode) {
   return mode == TOrderOperatorMode::oomCancel || mode == TOrderOperatorMode::oomActivate ||
          mode == TOrderOperatorMode::oomInactivate || mode == TOrderOperatorMode::oomGeneric;
@@ -29,21 +29,9 @@ bool ShowsOrderNumber(TOrderOperatorMode mode) {
   return mode == TOrderOperatorMode::oomChange || IsReadOnlyMode(mode);
 }
 
-std::string FormatPrice(double price, const std::string& symbol) {
-  return TCustomFormatter::GetInstance()->FormatValue(price, FormatKind::Price, symbol);
-}
-
-// `count` digits of a text at a position as a number; -1 when they are not all
-// digits or the text ends before them.
-int Digits(const std::string& s, std::size_t pos, std::size_t count) {
-  if (pos > s.size() || s.size() - pos < count) return -1;
-  int value = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    const char c = s[pos + i];
-    if (c < '0' || c > '9') return -1;
-    value = value * 10 + (c - '0');
-  }
-  return value;
+// Market types 2 and 3 have no order amount.
+bool ShowsOrderAmount(int marketType) {
+  return marketType != 2 && marketType != 3;
 }
 
 }  // namespace
@@ -105,11 +93,31 @@ void TChangeOrderFrame::ShowRemark(TCustomClientOrder* order) {
 
 void TChangeOrderFrame::AssignOrderInfo(TCustomClientOrder* order) {
   if (!order) return;
-  const TOrderOperatorMode mode = FOrderOperatorMode;
-  const std::string& sym = order->Symbol();
+  ResetOptionalRows();
+  BindEditorsToSymbol(order->Symbol());
+  ShowAccount(order);
+  ShowTimeInForceRow(order);
+  lgOrderAmountHint->SetVisible(ShowsOrderAmount(symbol::MarketType(order->Symbol())));
+  ShowSide(order);
+  ShowSymbolAndCurrency(order);
+  ShowQuantity(order);
+  BoundQuantityByWorkParent(order);
+  ShowPrices(order);
+  ShowOrderNumberRows(order);
+  ShowTypeRow(order);
+  ShowReference(order);
+  ShowRemark(order);
+  ShowBCAN(order);
+  ShowNoConfirmBox();
+  UpdateOrderAmount(order);
+  ShowExpiry(order);
+  ShowInstructionTags(order);
+  ShowActionHeading();
+  RememberShownValues(*order);
+}
 
-  // 1. Rows only some orders use start hidden again; nothing of the previous
-  // order may carry over into this one.
+void TChangeOrderFrame::ResetOptionalRows() {
+  // Nothing of the previous order may carry over into this one.
   lgCommNFee->SetVisible(false);
   liFxRatioRemark->SetVisible(false);
   lgGainPrice->SetVisible(false);
@@ -121,162 +129,162 @@ void TChangeOrderFrame::AssignOrderInfo(TCustomClientOrder* order) {
   liEnablePrice->SetVisible(false);
   cbEnablePrice->SetChecked(false);
   edtPrice->ClearBounds();
+  MarkChargesCurrent();
+}
 
-  // 2.
+void TChangeOrderFrame::BindEditorsToSymbol(const std::string& sym) {
   auto* editors = TEditorManager::GetInstance();
   editors->SetPriceSymbol(edtPrice, sym);
   editors->SetPriceSymbol(edtStop, sym);
   editors->SetQuantitySymbol(edtQuantity, sym);
+}
 
-  // 4. The account is shown, not chosen (an odd-lot booking of an earlier
-  // order may have left the box editable, bound and holding its choice).
+void TChangeOrderFrame::ShowAccount(TCustomClientOrder* order) {
+  // The account is shown, not chosen: an odd-lot booking of an earlier order
+  // may have left the box editable, bound and holding its choice.
   if (FAccountEditorRegistered) {
-    editors->RemoveAccountEditor(edtAcct);
+    TEditorManager::GetInstance()->RemoveAccountEditor(edtAcct);
     FAccountEditorRegistered = false;
   }
   liAcct->SetEnabled(false);
   edtAcct->SetReadOnly(true);
   edtAcct->SetHint("");
   edtAcct->SetText(order->Account());
+}
 
-  // 5.
+void TChangeOrderFrame::ShowTimeInForceRow(TCustomClientOrder* order) {
   const bool bookedTrade = (order->OrderFlags() & OrderFlag::BookedTrade) != 0;
   lgTIFHint->SetVisible(!bookedTrade);
   liTIF->SetVisible(!bookedTrade);
   liTIFValue->SetVisible(!bookedTrade);
   lblTIF->SetVisible(!bookedTrade);
   lblTIFValue->SetVisible(!bookedTrade);
+}
 
-  // 6.
-  const int marketType = symbol::MarketType(sym);
-  lgOrderAmountHint->SetVisible(marketType != 2 && marketType != 3);
-
-  // 7.-9.
-  ShowSide(order);
-  ShowSymbolAndCurrency(order);
-
-  // 10. Bounds go first so that an earlier order's maximum cannot clip this
+void TChangeOrderFrame::ShowQuantity(TCustomClientOrder* order) {
+  // Bounds go first so that an earlier order's maximum cannot clip this
   // order's quantity.
   edtQuantity->ClearBounds();
   edtQuantity->SetValue(order->Quantity());
-  edtQuantity->SetIncrement(std::max(symbol::LotSize(sym), 1));
+  edtQuantity->SetIncrement(std::max(symbol::LotSize(order->Symbol()), 1));
   edtQuantity->SetMinValue(1);
-  lblQtyValue->SetCaption(edtQuantity->Text());
+  lblQtyValue->SetCaption(QuantityText());
   edtQuantity->SetMaxValue(kMaxQuantity);
+  liQty->SetEnabled(!IsReadOnlyMode(FOrderOperatorMode));
+}
 
-  // 11.
-  if (order->OrderProperties() & OrderProperty::WorkChild) {
-    auto* parent = TCustomOrderAdapter::GetInstance()->FindOrder(order->ParentOrderNo());
-    if (parent && (parent->OrderProperties() & OrderProperty::WorkParent)) {
-      edtQuantity->SetMaxValue(GetWorkParentOrderAvailableQty(parent) + order->Quantity());
-      liEnablePrice->SetVisible(true);
-      cbEnablePrice->SetChecked(num::Greater(parent->Price(), 0.0));
-    }
-  }
+void TChangeOrderFrame::BoundQuantityByWorkParent(TCustomClientOrder* order) {
+  if (!(order->OrderProperties() & OrderProperty::WorkChild)) return;
+  auto* parent = TCustomOrderAdapter::GetInstance()->FindOrder(order->ParentOrderNo());
+  if (!parent || !(parent->OrderProperties() & OrderProperty::WorkParent)) return;
+  edtQuantity->SetMaxValue(GetWorkParentOrderAvailableQty(parent) + order->Quantity());
+  liEnablePrice->SetVisible(true);
+  cbEnablePrice->SetChecked(num::Greater(parent->Price(), 0.0));
+}
 
-  // 12.
-  liQty->SetEnabled(!IsReadOnlyMode(mode));
-
-  // 13.
+void TChangeOrderFrame::ShowPrices(TCustomClientOrder* order) {
+  const std::string& sym = order->Symbol();
+  const bool readOnly = IsReadOnlyMode(FOrderOperatorMode);
   edtPrice->SetValue(symbol::PriceToDisplay(sym, order->Price()));
   edtStop->SetValue(symbol::PriceToDisplay(sym, order->StopPrice()));
 
-  // 14.
   const int type = order->OrderOptions() & OrderOption::TypeMask;
   const bool stopOrder =
       type == OrderOption::TypeStopMarket || (order->OrderOptions() & OrderOption::Stop);
-  liStop->SetEnabled(stopOrder && !IsReadOnlyMode(mode));
+  liStop->SetEnabled(stopOrder && !readOnly);
 
-  // 15.-16.
   const std::string special = SpecialPriceText(*order);
-  liPrice->SetEnabled(special.empty() && !IsReadOnlyMode(mode));
+  liPrice->SetEnabled(special.empty() && !readOnly);
   if (!edtPrice->Enabled() && !special.empty())
     lblPriceValue->SetCaption(special);
   else
     lblPriceValue->SetCaption(FormatPrice(order->Price(), edtSymbol->Text()));
+}
 
-  // 17.
-  const bool numbered = ShowsOrderNumber(mode);
+void TChangeOrderFrame::ShowOrderNumberRows(TCustomClientOrder* order) {
+  const bool numbered = ShowsOrderNumber(FOrderOperatorMode);
   liOrderNo->SetVisible(numbered);
   lgRemainQtyHint->SetVisible(numbered);
   if (numbered) ShowOrderNumber(order);
+}
 
-  // 18.
-  liNoConfirm->SetVisible(mode != TOrderOperatorMode::oomChange &&
-                          mode != TOrderOperatorMode::oomGeneric);
-  cbNoConfirm->SetChecked(false);
-
-  // 19.-21.
-  ShowTypeRow(order);
+void TChangeOrderFrame::ShowReference(TCustomClientOrder* order) {
   lblTIFValue->SetCaption(GetOrderTIF(order));
   lblRefIDValue->SetHint(order->UserRef());
   lblRefIDValue->SetCaption(text::DoubleAmpersands(order->UserRef()));
+}
 
-  // 22.
-  ShowRemark(order);
-
-  // 23.
+void TChangeOrderFrame::ShowBCAN(TCustomClientOrder* order) {
   auto* config = TCustomConfigManager::GetInstance();
-  const std::string user = config->GetUserSection();
-  const std::string bcan = config->ReadBool(user, setting::HideConfirmationBCAN)
-                               ? std::string()
-                               : order->GetAttribute("BCAN");
+  const bool hidden = config->ReadBool(config->GetUserSection(), setting::HideConfirmationBCAN);
+  const std::string bcan = hidden ? std::string() : order->GetAttribute("BCAN");
   lblBCANValue->SetCaption(bcan);
   lgBCAN->SetVisible(!bcan.empty());
+}
 
-  // 24.-25.
+void TChangeOrderFrame::ShowNoConfirmBox() {
+  liNoConfirm->SetVisible(FOrderOperatorMode != TOrderOperatorMode::oomChange &&
+                          FOrderOperatorMode != TOrderOperatorMode::oomGeneric);
   ResetNoConfirmBox();
-  UpdateOrderAmount(order);
+}
 
-  // 26. The limit is applied only once the order's own date is in.
-  if ((order->OrderOptions() & OrderOption::HasExpiry) && !order->ExpireDate().empty() &&
-      mode == TOrderOperatorMode::oomChange) {
-    liExpire->SetVisible(true);
-    FGTDRange = 0;
-    edtExpire->SetDate(dfmt::ParseDate("yyyy/mm/dd", order->ExpireDate()));
-    FGTDRange = text::ToIntDef(config->ReadString(user, setting::GTDDateAmountLimit), 0);
-  }
-
-  // 27.
-  ShowInstructionTags(order);
+void TChangeOrderFrame::ShowExpiry(TCustomClientOrder* order) {
+  if (!(order->OrderOptions() & OrderOption::HasExpiry) || order->ExpireDate().empty() ||
+      FOrderOperatorMode != TOrderOperatorMode::oomChange)
+    return;
+  liExpire->SetVisible(true);
+  // The limit applies only once the order's own date is in.
+  FGTDRange = 0;
+  edtExpire->SetDate(dfmt::ParseDate(kOrderDatePattern, order->ExpireDate()));
+  FGTDRange = text::ToIntDef(UserSetting(setting::GTDDateAmountLimit), 0);
 }
 
 void TChangeOrderFrame::ShowInstructionTags(TCustomClientOrder* order) {
+  FSendTimeReadable = false;
   if (!(order->OrderProperties() & OrderProperty::HasInstruction)) return;
-  const std::string instr = order->GetFieldText(OrderField::Instruction);
-  if (instr.empty()) return;
+  const std::string text = order->GetFieldText(OrderField::Instruction);
+  if (text.empty()) return;
   const bool change = FOrderOperatorMode == TOrderOperatorMode::oomChange;
 
-  if (const auto p = instr.find("MO"); p != std::string::npos) {
+  if (instr::HasLevelTag(text)) {
     liPrice->SetEnabled(false);
     edtPrice->SetValue(0);
     if (change) {
       liIOWSLevel->SetVisible(true);
-      const int level = Digits(instr, p + 9, 1);
+      const int level = instr::ReadLevel(text);
       cmbIOWSLevel->SetItemIndex(level >= 1 ? level - 1 : 0);
     }
   }
 
-  const auto q = instr.find("TTS");
-  if (q == std::string::npos || !change) return;
+  if (!change || !instr::HasSendTimeTag(text)) return;
   lgTimeToSend->SetVisible(true);
-  const int year = Digits(instr, q + 12, 4), month = Digits(instr, q + 16, 2),
-            day = Digits(instr, q + 18, 2);
-  TDate date{year, month, day};
-  // An unreadable stored date or time shows as now: the user sees it and can
-  // correct it, and a time to send in the past is refused on OK.
-  const TDateTime now = clk::Now();
-  edtDate->SetDate(year >= 0 && date.IsValid() ? date : now.Date);
-  const auto t = instr.find("ACTTIME");
-  TTime time = now.Time;
-  time.Msec = 0;
-  if (t != std::string::npos) {
-    const int h = Digits(instr, t + 8, 2), m = Digits(instr, t + 10, 2),
-              s = Digits(instr, t + 12, 2);
-    if (h >= 0 && h < 24 && m >= 0 && m < 60 && s >= 0 && s < 60) time = TTime{h, m, s, 0};
-  }
-  edtTime->SetTime(time);
+  // An unreadable send time shows as now; it is sent back exactly as it came
+  // unless the user sets a time.
+  const auto stored = instr::ReadSendTime(text);
+  FSendTimeReadable = stored.has_value();
+  TDateTime shown = stored.value_or(clk::Now());
+  shown.Time.Msec = 0;
+  edtDate->SetDate(shown.Date);
+  edtTime->SetTime(shown.Time);
   lgTimeToSend->SetEnabled(!(order->Status() == 1 && num::Greater(order->WorkingQty(), 0.0)));
+}
+
+void TChangeOrderFrame::ShowActionHeading() {
+  const char* key = nullptr;
+  switch (FOrderOperatorMode) {
+    case TOrderOperatorMode::oomCancel:
+      key = "Res_Heading_Cancel";
+      break;
+    case TOrderOperatorMode::oomActivate:
+      key = "Res_Heading_Activate";
+      break;
+    case TOrderOperatorMode::oomInactivate:
+      key = "Res_Heading_Inactivate";
+      break;
+    default:
+      break;
+  }
+  SetActionHeading(key ? ResText(key) : std::string());
 }
 
 std::string TChangeOrderFrame::GetOrderType(TCustomClientOrder* order) {
@@ -320,12 +328,13 @@ void TChangeOrderFrame::DisplayBullBearOrderInfo(TCustomClientOrder* order) {
 
 void TChangeOrderFrame::AssignAddOrderInfo(TCustomClientOrder* order) {
   FOrderOperatorMode = TOrderOperatorMode::oomAdd;
+  FDefaultFocusFlag = 0;  // only a change is asked for an editor to focus
   FMyOrder = order;
   if (!order) return;
   AssignOrderInfo(order);
   if (edtQuantity->IsEmpty() || edtQuantity->IntValue() == 0) {
     edtQuantity->SetValue(edtQuantity->MinValue());
-    lblQtyValue->SetCaption(edtQuantity->Text());
+    lblQtyValue->SetCaption(QuantityText());
   }
   DisplayCommNFee(order);
   DisplayAlgoOrderInfo(order);
@@ -359,6 +368,7 @@ void TChangeOrderFrame::AddOrder(TCustomClientOrder* order, int sourceViewId) {
 void TChangeOrderFrame::CancelOrder(TCustomClientOrder* order) {
   FMyOrder = order;
   FOrderOperatorMode = TOrderOperatorMode::oomCancel;
+  FDefaultFocusFlag = 0;
   AssignOrderInfo(order);
 }
 
@@ -372,6 +382,7 @@ void TChangeOrderFrame::ClosePosition(TCustomClientOrder* order) {
 void TChangeOrderFrame::BookOddLogOrder(TCustomClientOrder* order) {
   FMyOrder = order;
   FOrderOperatorMode = TOrderOperatorMode::oomBookOddLot;
+  FDefaultFocusFlag = 0;
   if (!order) return;
   AssignOrderInfo(order);
   liQty->SetEnabled(false);
@@ -390,12 +401,14 @@ void TChangeOrderFrame::BookOddLogOrder(TCustomClientOrder* order) {
 void TChangeOrderFrame::ActivateOrder(TCustomClientOrder* order) {
   FMyOrder = order;
   FOrderOperatorMode = TOrderOperatorMode::oomActivate;
+  FDefaultFocusFlag = 0;
   AssignOrderInfo(order);
 }
 
 void TChangeOrderFrame::InactivateOrder(TCustomClientOrder* order) {
   FMyOrder = order;
   FOrderOperatorMode = TOrderOperatorMode::oomInactivate;
+  FDefaultFocusFlag = 0;
   AssignOrderInfo(order);
 }
 

@@ -1,6 +1,8 @@
 // Editing in the change-order frame: the editors' handlers, price bounds,
 // expiry, IOWS level and time to send, and the generic confirmation.
 #include "confirm/ChangeOrderFrame.h"
+#include "confirm/InstructionTags.h"
+#include "confirm/OrderFormats.h"
 #include "confirm/SettingKeys.h"
 #include "host/Config.h"
 #include "host/Formatter.h"
@@ -13,27 +15,26 @@
 #include "platform/Numeric.h"
 #include "platform/Text.h"
 
-namespace {
-
-std::string FormatPrice(double price, const std::string& symbol) {
-  return TCustomFormatter::GetInstance()->FormatValue(price, FormatKind::Price, symbol);
-}
-
-}  // namespace
-
 double TChangeOrderFrame::EditorPrice(ui::TSpinEdit* editor, int recordFlag) const {
   const double shown = editor->Value();
   return FMyOrder ? symbol::PriceFromDisplay(FMyOrder->Symbol(), shown, recordFlag) : shown;
 }
 
+std::string TChangeOrderFrame::QuantityText() const {
+  if (edtQuantity->IsEmpty()) return {};
+  return dfmt::FormatFloat(edtQuantity->DisplayFormat(), edtQuantity->Value());
+}
+
 void TChangeOrderFrame::edtQuantityPropertiesChange() {
-  lblQtyValue->SetCaption(edtQuantity->Text());
+  lblQtyValue->SetCaption(QuantityText());
   UpdateOrderAmount(FMyOrder);
+  MarkChargesOutOfDate();
 }
 
 void TChangeOrderFrame::edtPricePropertiesChange() {
   lblPriceValue->SetCaption(FormatPrice(EditorPrice(edtPrice), edtSymbol->Text()));
   UpdateOrderAmount(FMyOrder);
+  MarkChargesOutOfDate();
 }
 
 void TChangeOrderFrame::edtStopPropertiesChange() {
@@ -91,6 +92,7 @@ double TChangeOrderFrame::GetOrderSpread(TCustomClientOrder* order, bool down) {
 void TChangeOrderFrame::GenericOrderConfirm(TCustomClientOrder* order, int actionCode) {
   FMyOrder = order;
   FOrderOperatorMode = TOrderOperatorMode::oomGeneric;
+  FDefaultFocusFlag = 0;
   if (!order) return;
   AssignOrderInfo(order);
   switch (actionCode) {
@@ -111,6 +113,15 @@ void TChangeOrderFrame::GenericOrderConfirm(TCustomClientOrder* order, int actio
     default:
       break;
   }
+  // Only the caption would tell one confirmation from another, and the host
+  // may give none.
+  SetActionHeading(
+      text::Format(ResText("Res_Heading_Action").c_str(), {std::to_string(actionCode)}));
+}
+
+void TChangeOrderFrame::SetActionHeading(const std::string& heading) {
+  lblAction->SetCaption(heading);
+  liAction->SetVisible(!heading.empty());
 }
 
 void TChangeOrderFrame::DisableEditor() {
@@ -130,7 +141,7 @@ void TChangeOrderFrame::edtExpirePropertiesEditValueChanged() {
   if (liExpire->Visible() && FMyOrder) {
     // Preview the time in force of the edited date without keeping it.
     const std::string saved = FMyOrder->ExpireDate();
-    FMyOrder->SetExpireDate(dfmt::FormatDate("yyyy/mm/dd", *edtExpire->Date()));
+    FMyOrder->SetExpireDate(dfmt::FormatDate(kOrderDatePattern, *edtExpire->Date()));
     lblTIFValue->SetCaption(GetOrderTIF(FMyOrder));
     FMyOrder->SetExpireDate(saved);
   }
@@ -182,7 +193,8 @@ void TChangeOrderFrame::edtDatePropertiesChange() {
   }
   const std::string tts = ResText("Res_TimeToSend");
   SpliceRemarkTag(
-      tts, text::Format("%s:<%s>;", {tts, dfmt::FormatDate("yyyy/mm/dd", edtDate->Date().value())}),
+      tts,
+      text::Format("%s:<%s>;", {tts, dfmt::FormatDate(kOrderDatePattern, edtDate->Date().value())}),
       ';');
 }
 
@@ -190,7 +202,7 @@ void TChangeOrderFrame::edtTimePropertiesChange() {
   const TDate date = edtDate->Date().value_or(clk::Today());
   const std::string tts = ResText("Res_TimeToSend");
   SpliceRemarkTag(tts,
-                  text::Format("%s:<%s> <%s>;", {tts, dfmt::FormatDate("yyyy/mm/dd", date),
+                  text::Format("%s:<%s> <%s>;", {tts, dfmt::FormatDate(kOrderDatePattern, date),
                                                  dfmt::FormatTime("hh:mm:ss", edtTime->Time())}),
                   ';');
 }
@@ -205,12 +217,7 @@ bool TChangeOrderFrame::IsValidTimeToSend() {
 }
 
 std::string TChangeOrderFrame::TimeToSendTag() const {
-  const TDate date = edtDate->Date().value_or(clk::Today());
-  const std::string dateItem =
-      text::Format("%s=%s", {"ACTDATE", dfmt::FormatDate("yyyymmdd", date)});
-  const std::string timeItem =
-      text::Format("%s=%s", {"ACTTIME", dfmt::FormatTime("hhmmss", edtTime->Time())});
-  return text::Format("%s:%s,%s", {"TTS", dateItem, timeItem});
+  return instr::SendTimeTag({edtDate->Date().value_or(clk::Today()), edtTime->Time()});
 }
 
 void TChangeOrderFrame::cbNoConfirmClick() {

@@ -1,6 +1,9 @@
 // Construction, layout, language, focus and scaling of the change-order frame.
+#include <algorithm>
+
 #include "confirm/ChangeOrderFrame.h"
 #include "confirm/ChangeSettings.h"
+#include "confirm/OrderFormats.h"
 #include "confirm/ScaleStep.h"
 #include "confirm/SettingKeys.h"
 #include "platform/ui/LayoutBuilder.h"
@@ -10,13 +13,8 @@
 #include "host/ImageResource.h"
 #include "host/Language.h"
 #include "host/MarketAdapter.h"
+#include "host/OrderAdapter.h"
 #include "platform/Text.h"
-
-namespace {
-
-constexpr double kMaxQuantity = 2000000000.0;
-
-}  // namespace
 
 TChangeOrderFrame::TChangeOrderFrame() : TDialogFrame("ChangeOrderFrame") {
   BuildLayout();
@@ -39,8 +37,8 @@ TChangeOrderFrame::TChangeOrderFrame() : TDialogFrame("ChangeOrderFrame") {
 
   edtAcct->SetButtonImage(TIImageResourceList::GetInstance()->GetImage(0));
   InitFeeGrid();
-  edtExpire->SetDisplayFormat("yyyy/mm/dd");
-  edtExpire->SetEditFormat("yyyy/mm/dd");
+  edtExpire->SetDisplayFormat(kOrderDatePattern);
+  edtExpire->SetEditFormat(kOrderDatePattern);
   config->AddConfigListener([this](void* sender, void* data) { ConfigUpdate(sender, data); }, this);
 
   FFieldSequence = config->ReadInteger(user, setting::FieldSequence);
@@ -48,6 +46,7 @@ TChangeOrderFrame::TChangeOrderFrame() : TDialogFrame("ChangeOrderFrame") {
 }
 
 TChangeOrderFrame::~TChangeOrderFrame() {
+  if (FRecalculationListened) TCustomOrderAdapter::GetInstance()->RemoveCalculateListener(this);
   TCustomMarketAdapter::GetInstance()->RemoveListener(this);
   auto* editors = TEditorManager::GetInstance();
   editors->RemoveAccountEditor(edtAcct);
@@ -73,6 +72,8 @@ void TChangeOrderFrame::BuildLayout() {
   ui::TLayoutBuilder L(*this, lcMain);
   auto* root = L.Root();
 
+  // What is being confirmed, where the caption alone would say it.
+  L.Bare(liAction, "liAction", root, lblAction, "lblAction");
   L.Bare(liOrderNo, "liOrderNo", root, lblOrderNo, "lblOrderNo");
   L.Bare(liSymbolName, "liSymbolName", root, lblSymbolName, "lblSymbolName");
   L.Group(lgSymbol, "lgSymbol", root, Row);
@@ -132,6 +133,7 @@ void TChangeOrderFrame::BuildLayout() {
          "lblTotalAmountName", "liTotalAmount", lblTotalAmount, "lblTotalAmount");
   L.Pair(lgFxRatio, "lgFxRatio", lgCommNFee, "liFxRatioName", lblFxRatioName, "lblFxRatioName",
          "liFxRatio", lblFxRatio, "lblFxRatio");
+  L.Bare(liRecalculate, "liRecalculate", lgCommNFee, btnRecalculate, "btnRecalculate");
 
   L.Bare(liFxRatioRemark, "liFxRatioRemark", root, lblFxRatioRemark, "lblFxRatioRemark");
   L.Bare(liNoConfirm, "liNoConfirm", root, cbNoConfirm, "cbNoConfirm");
@@ -141,6 +143,8 @@ void TChangeOrderFrame::BuildLayout() {
   L.Bare("liCancel", lgButton, btnCancel, "btnCancel");
 
   // Rows that only some orders use start hidden.
+  liAction->SetVisible(false);
+  liRecalculate->SetVisible(false);
   lgRemainQtyHint->SetVisible(false);
   lgBCAN->SetVisible(false);
   lgCommNFee->SetVisible(false);
@@ -155,6 +159,8 @@ void TChangeOrderFrame::BuildLayout() {
 }
 
 void TChangeOrderFrame::SetUpControls() {
+  lblAction->SetAlignment(ui::TAlign::Center);
+  lblAction->SetBold(true);
   lblOrderNo->SetAlignment(ui::TAlign::Center);
   lblSymbolName->SetAlignment(ui::TAlign::Center);
   lblSide->SetAlignment(ui::TAlign::Center);
@@ -173,7 +179,7 @@ void TChangeOrderFrame::SetUpControls() {
   edtStop->SetDisplayFormat("#,##0.######");
   edtExpire->SetShowButtons(false);
   edtDate->SetShowButtons(false);
-  edtDate->SetDisplayFormat("yyyy/mm/dd");
+  edtDate->SetDisplayFormat(kOrderDatePattern);
   edtTime->SetDisplayFormat("hh:mm:ss");
 
   for (auto* name : {lblQty, lblRemainQty, lblPrice, lblType, lblGainPrice, lblLossPrice, lblTIF,
@@ -203,6 +209,7 @@ void TChangeOrderFrame::SetUpControls() {
   cbEnablePrice->OnChange = [this] { cbEnablePricePropertiesChange(); };
   BindNoConfirmBox(cbNoConfirm, [this] { return NoConfirmSettingKey(); });
   btnOK->OnClick = [this] { btnOKClick(); };
+  btnRecalculate->OnClick = [this] { btnRecalculateClick(); };
   btnCancel->OnClick = [this] { btnCancelClick(); };
   FeeGrid->OnCustomDrawCell = [this](ui::TCellDrawArgs& args) { FeeGridViewCustomDrawCell(args); };
 }
@@ -222,8 +229,9 @@ bool TChangeOrderFrame::SetLanguage(int /*language*/) {
   lblRemark->SetCaption(ResText("Res_Remark") + ": ");
   btnOK->SetCaption(ResText("Res_OK_Btn"));
   btnCancel->SetCaption(ResText("Res_Cancel_Btn"));
+  btnRecalculate->SetCaption(ResText("Res_Recalculate"));
   cbNoConfirm->SetCaption(ResText("Res_NoCxlConf"));
-  lgCommNFee->SetCaption(text::DoubleAmpersands(ResText("Res_CommNFee")));
+  ShowChargeGroupCaption();
   lblFxRatioRemark->SetCaption(ResText("Res_FxRatioRemark"));
   lblGainPrice->SetCaption(ResText("Res_StopGainPrice") + ": ");
   lblLossPrice->SetCaption(ResText("Res_StopLossPrice") + ": ");
@@ -284,31 +292,20 @@ void TChangeOrderFrame::ConfigUpdate(void* /*sender*/, void* /*data*/) {
 }
 
 void TChangeOrderFrame::DetectRowHeight() {
-  int size = 9;
-  switch (FCurrentScale) {
-    case 115:
-      size = 11;
-      break;
-    case 125:
-      size = 12;
-      break;
-    case 135:
-      size = 13;
-      break;
-    case 150:
-      size = 14;
-      break;
-    default:
-      break;
-  }
-  FeeGrid->SetRowHeight(ui::MeasureText("Cg", size).Height + 4);
+  FeeGrid->SetRowHeight(ui::MeasureText("Cg", ScaleFontSizes(FCurrentScale).RowHeight).Height + 4);
 }
 
 int TChangeOrderFrame::GetClientHeight() {
   return lcMain->ContentHeight();
 }
 int TChangeOrderFrame::GetClientWidth() {
-  return 400;
+  // The width grows with the scale step, as the fonts do, and takes the fee
+  // grid and every other row in whole.
+  constexpr int kBaseWidth = 400;
+  constexpr int kMargins = 40;
+  int width = std::max(kBaseWidth * FCurrentScale / 100, lcMain->ContentWidth());
+  if (lgCommNFee->Visible()) width = std::max(width, FeeGridWidth() + kMargins);
+  return width;
 }
 std::string TChangeOrderFrame::GetViewName() {
   return "DefaultView";
@@ -320,15 +317,15 @@ void TChangeOrderFrame::SetDefaultFocusFlag(int flag) {
 
 void TChangeOrderFrame::SetDefaultFocus() {
   auto focus = [](ui::TControl* control) {
-    if (control->CanFocus() && control->Visible()) control->SetFocus();
+    if (!control->CanFocus() || !control->Visible()) return false;
+    control->SetFocus();
+    return true;
   };
-  if (FDefaultFocusFlag == 2) {
-    focus(edtPrice);
-  } else if (FDefaultFocusFlag == 1) {
-    focus(edtQuantity);
-  } else if (FocusedButtonMode == 1 || FocusedButtonMode == 2) {
-    TDialogFrame::SetDefaultFocus();
-  }
+  if (FDefaultFocusFlag == 2 && focus(edtPrice)) return;
+  if (FDefaultFocusFlag == 1 && focus(edtQuantity)) return;
+  if (FocusedButtonMode == 2 && focus(btnCancel)) return;
+  // Never the no-confirm box, where a first Space would write the setting.
+  focus(btnOK);
 }
 
 bool TChangeOrderFrame::IsModelessChange() const {

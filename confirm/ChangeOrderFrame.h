@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,9 @@ class TChangeOrderFrame : public TDialogFrame {
   void SetDefaultFocus() override;
 
   void btnOKClick();
+  // Asks the server to calculate the order as edited; the answer refills the
+  // fee group.
+  void btnRecalculateClick();
   void btnCancelClick();
   void cbNoConfirmClick();
   void cbEnablePricePropertiesChange();
@@ -93,6 +97,7 @@ class TChangeOrderFrame : public TDialogFrame {
 
   // Controls, owned by the frame (created with Make); their names are the
   // names the robot and the subclasses find them by.
+  ui::TLabel* lblAction = nullptr;  // what is being confirmed, where the caption alone would say it
   ui::TLabel* lblOrderNo = nullptr;
   ui::TLabel* lblSymbolName = nullptr;
   ui::TTextEdit* edtSymbol = nullptr;
@@ -139,11 +144,13 @@ class TChangeOrderFrame : public TDialogFrame {
   ui::TLabel* lblFxRatioName = nullptr;
   ui::TLabel* lblFxRatio = nullptr;
   ui::TLabel* lblFxRatioRemark = nullptr;
+  ui::TButton* btnRecalculate = nullptr;  // offered while the charges are out of date
   ui::TCheckBox* cbNoConfirm = nullptr;
   ui::TButton* btnOK = nullptr;
   ui::TButton* btnCancel = nullptr;
 
   // Layout items and groups (owned by lcMain).
+  ui::TLayoutItem* liAction = nullptr;
   ui::TLayoutItem* liOrderNo = nullptr;
   ui::TLayoutItem* liSymbolName = nullptr;
   ui::TLayoutGroup* lgSymbol = nullptr;
@@ -179,6 +186,7 @@ class TChangeOrderFrame : public TDialogFrame {
   ui::TLayoutGroup* lgCommNFee = nullptr;
   ui::TLayoutGroup* lgFxRatio = nullptr;
   ui::TLayoutItem* liFxRatioRemark = nullptr;
+  ui::TLayoutItem* liRecalculate = nullptr;
   ui::TLayoutItem* liNoConfirm = nullptr;
   ui::TLayoutGroup* lgButton = nullptr;
 
@@ -215,6 +223,43 @@ class TChangeOrderFrame : public TDialogFrame {
   void ShowTypeRow(TCustomClientOrder* order);
   void ShowRemark(TCustomClientOrder* order);
   void ShowInstructionTags(TCustomClientOrder* order);
+  // The steps of AssignOrderInfo.
+  void ResetOptionalRows();
+  void BindEditorsToSymbol(const std::string& sym);
+  void ShowAccount(TCustomClientOrder* order);
+  void ShowTimeInForceRow(TCustomClientOrder* order);
+  void ShowQuantity(TCustomClientOrder* order);
+  void BoundQuantityByWorkParent(TCustomClientOrder* order);
+  void ShowPrices(TCustomClientOrder* order);
+  void ShowOrderNumberRows(TCustomClientOrder* order);
+  void ShowReference(TCustomClientOrder* order);
+  void ShowBCAN(TCustomClientOrder* order);
+  // The box shows in the modes that may skip their confirmation, unticked.
+  void ShowNoConfirmBox();
+  void ShowExpiry(TCustomClientOrder* order);
+  void ShowActionHeading();
+  void SetActionHeading(const std::string& heading);
+  // The quantity in the editor's display format, also while it is typed.
+  std::string QuantityText() const;
+  // What the editors showed when the order was shown: an editor still
+  // showing it was not edited, and the order's own value goes out.
+  void RememberShownValues(const TCustomClientOrder& order);
+  // The values to send, or none when one the user did not edit cannot be
+  // shown or sent exactly (the user is told).
+  struct TSubmitValues {
+    double Quantity = 0, Price = 0, Stop = 0;
+  };
+  bool ReadSubmitValues(const TCustomClientOrder& order, TSubmitValues& values);
+  // The order the change is based on has changed since it was shown (the
+  // host updated it): the dialog shows it again instead of sending stale values.
+  bool OrderChangedSinceShown();
+  void ShowCurrentOrderAgain();
+  std::string NewInstruction(const std::string& instruction) const;
+  // The fee group's figures follow the order as shown; an edit of quantity or
+  // price makes them out of date until they are calculated again.
+  void MarkChargesCurrent();
+  void MarkChargesOutOfDate();
+  void ShowChargeGroupCaption();
   void SetRemarkText(const std::string& remark);
   // Replaces the tag that starts with the marker in the remark line (up to
   // its terminator), or appends the new tag when the line has none.
@@ -224,7 +269,27 @@ class TChangeOrderFrame : public TDialogFrame {
   void DetectRowHeight();
   void InitFeeGrid();
   void DetectCommNFeeLabelWidth();
+  void FitFeeColumns();
+  void RecalculationAnswered(void* data);
+  void EnableChargeFigures(bool on);
+  int FeeGridWidth() const;
 
+  struct TShownValues {
+    double Quantity = 0, Price = 0, Stop = 0;
+    std::optional<TDate> Expire, SendDate;
+    TTime SendTime;
+    int Level = -1;
+  };
+  TShownValues FShown;
+  // The order as it was shown (for the modeless window: the order it changes).
+  std::unique_ptr<TCustomClientOrder> FShownOrder;
+  bool FSendTimeReadable = false;
+  bool FChargesOutOfDate = false;
+  // The open recalculation: its request ID and the order as edited.
+  std::string FRecalculationID;
+  std::unique_ptr<TCustomClientOrder> FRecalculated;
+  int FRecalculationCount = 0;
+  bool FRecalculationListened = false;
   // The modeless window's working copy of the order (FMyOrder points at it).
   std::unique_ptr<TCustomClientOrder> FWorkingCopy;
   bool FAccountEditorRegistered = false;

@@ -1,72 +1,48 @@
 // Submission of the change-order frame: checks, writing the edited values
 // into the order, and closing the dialog.
-#include <cctype>
+#include <cmath>
+#include <cstdio>
 
 #include "confirm/ChangeOrderFrame.h"
+#include "confirm/GtdRecord.h"
+#include "confirm/InstructionTags.h"
+#include "confirm/OrderFormats.h"
 #include "host/AccountAdapter.h"
 #include "host/Language.h"
 #include "host/MessageBox.h"
 #include "host/OrderActionManager.h"
 #include "host/OrderAdapter.h"
+#include "host/SymbolInfo.h"
 #include "platform/DisplayFormat.h"
 #include "platform/Numeric.h"
 #include "platform/Text.h"
 
 namespace {
 
-constexpr std::size_t kTimeToSendTagLength = 35;  // "TTS:ACTDATE=yyyymmdd,ACTTIME=hhmmss"
-constexpr std::size_t kLevelTagLength = 10;       // "MO:Level=d"
-
-std::size_t SkipDigits(const std::string& s, std::size_t pos, std::size_t most) {
-  std::size_t end = pos;
-  while (end < s.size() && end - pos < most && std::isdigit(static_cast<unsigned char>(s[end])))
-    ++end;
-  return end;
+// The good-till-date record of the order or, when it has none, of the
+// store's copy of it.
+std::string StoredGTDRecord(const TCustomOrder& order) {
+  if (!order.GTDRecord().empty()) return order.GTDRecord();
+  const auto* stored = TCustomOrderAdapter::GetInstance()->FindOrder(order.OrderNo());
+  return stored ? stored->GTDRecord() : std::string();
 }
 
-// Replaces the tag starting at the first occurrence of key with newTag. The
-// old tag's extent is taken from its own digits where the text has the
-// expected form, else as the tag's fixed length (cut at the end of the text).
-// A text without the tag gets the new tag appended as one more
-// comma-separated item, so the user's choice is not lost.
-std::string ReplaceInstructionTag(const std::string& instr, const std::string& key,
-                                  const std::string& newTag, std::size_t fixedLength,
-                                  const std::string& digitsAfter, std::size_t digitCount) {
-  const auto t = instr.find(key);
-  if (t == std::string::npos) return instr.empty() ? newTag : instr + "," + newTag;
-  std::size_t end = std::min(instr.size(), t + fixedLength);
-  if (const auto d = instr.find(digitsAfter, t); d != std::string::npos) {
-    const std::size_t first = d + digitsAfter.size();
-    const std::size_t last = SkipDigits(instr, first, digitCount);
-    if (last > first) end = last;
-  }
-  return instr.substr(0, t) + newTag + instr.substr(end);
+// A number exactly as it came, for telling the user which value is refused.
+std::string ExactText(double value) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.17g", value);
+  return buffer;
 }
 
-// The good-till-date record with the new quantity, or empty when neither
-// the order nor the store's copy of it has one.
-std::string NewGTDRecord(const TCustomOrder& order, int quantity) {
-  std::string record = order.GTDRecord();
-  if (record.empty()) {
-    if (const auto* stored = TCustomOrderAdapter::GetInstance()->FindOrder(order.OrderNo()))
-      record = stored->GTDRecord();
-  }
-  if (record.empty()) return {};
-  std::vector<std::string> fields;
-  std::size_t start = 0;
-  for (;;) {
-    const auto comma = record.find(',', start);
-    fields.push_back(record.substr(start, comma == std::string::npos ? comma : comma - start));
-    if (comma == std::string::npos) break;
-    start = comma + 1;
-  }
-  // A missing field is an absent or empty one.
-  fields.resize(std::max<std::size_t>(fields.size(), 5));
-  if (fields[0].empty()) fields[0] = dfmt::FormatDate("yyyy/mm/dd", clk::Today());
-  for (std::size_t i = 1; i < 5; ++i)
-    if (fields[i].empty()) fields[i] = "0";
-  fields[2] = dfmt::FormatFloat("0", text::ToIntDef(fields[3], 0) + static_cast<double>(quantity));
-  return text::Format("%s,%s,%s,%s,%s", {fields[0], fields[1], fields[2], fields[3], fields[4]});
+void ShowRefusal(const std::string& key, double value) {
+  TCustomMessageBoxCtrl::GetInstance()->ShowMessage(
+      text::Format(ResText(key).c_str(), {ExactText(value)}));
+}
+
+bool SameOrderValues(const TCustomOrder& a, const TCustomOrder& b) {
+  return a.Quantity() == b.Quantity() && a.Price() == b.Price() && a.StopPrice() == b.StopPrice() &&
+         a.ExpireDate() == b.ExpireDate() && a.GTDRecord() == b.GTDRecord() &&
+         a.GetFieldText(OrderField::Instruction) == b.GetFieldText(OrderField::Instruction);
 }
 
 }  // namespace
@@ -86,19 +62,106 @@ void TChangeOrderFrame::btnCancelClick() {
   EndDialog(ui::mrCancel);
 }
 
+void TChangeOrderFrame::RememberShownValues(const TCustomClientOrder& order) {
+  FShown.Quantity = edtQuantity->Value();
+  FShown.Price = edtPrice->Value();
+  FShown.Stop = edtStop->Value();
+  FShown.Expire = edtExpire->Date();
+  FShown.SendDate = edtDate->Date();
+  FShown.SendTime = edtTime->Time();
+  FShown.Level = cmbIOWSLevel->ItemIndex();
+  if (!FShownOrder) FShownOrder = std::make_unique<TCustomClientOrder>();
+  FShownOrder->AssignFrom(order);
+}
+
+bool TChangeOrderFrame::ReadSubmitValues(const TCustomClientOrder& order, TSubmitValues& values) {
+  // Typed text counts as entered, also when OK comes by a shortcut.
+  for (auto* editor : {edtQuantity, edtPrice, edtStop}) editor->CommitEdit();
+
+  // A value the user did not edit goes out as it came; the editor must have
+  // shown it exactly (in range, finite, whole for a quantity), or the user
+  // confirmed a figure that is not the order's.
+  const std::string& sym = order.Symbol();
+  const double shownQty = edtQuantity->Value();
+  if (shownQty != FShown.Quantity) {
+    values.Quantity = shownQty;
+  } else if (shownQty == order.Quantity() && shownQty >= edtQuantity->MinValue() &&
+             shownQty <= edtQuantity->MaxValue()) {
+    values.Quantity = order.Quantity();
+  } else {
+    ShowRefusal("Res_ErrorQtyNotSendable", order.Quantity());
+    return false;
+  }
+
+  auto readPrice = [&](ui::TSpinEdit* editor, double shown, double own, double& out) {
+    if (!editor->Enabled()) {
+      // A greyed editor holds no price of the user's (an IOWS order's even
+      // shows 0 in place of its limit): the order keeps its own.
+      out = own;
+      return true;
+    }
+    if (editor->Value() != shown) {
+      out = EditorPrice(editor);
+      return true;
+    }
+    if (std::isfinite(shown) && num::SameValue(symbol::PriceFromDisplay(sym, shown), own)) {
+      out = own;
+      return true;
+    }
+    ShowRefusal("Res_ErrorPriceNotSendable", own);
+    return false;
+  };
+  return readPrice(edtPrice, FShown.Price, order.Price(), values.Price) &&
+         readPrice(edtStop, FShown.Stop, order.StopPrice(), values.Stop);
+}
+
+bool TChangeOrderFrame::OrderChangedSinceShown() {
+  if (FOrderOperatorMode != TOrderOperatorMode::oomChange || !FShownOrder || !FMyOrder)
+    return false;
+  // The modal dialog edits the caller's order itself; the modeless window a
+  // copy, so there the store's live order tells whether the host updated it.
+  const TCustomOrder* current = FMyOrder;
+  if (IsModelessChange()) {
+    current = TCustomOrderAdapter::GetInstance()->FindOrder(FMyOrder->OrderNo());
+    if (!current) return false;
+  }
+  return !SameOrderValues(*current, *FShownOrder);
+}
+
+void TChangeOrderFrame::ShowCurrentOrderAgain() {
+  if (IsModelessChange()) {
+    if (const auto* live = TCustomOrderAdapter::GetInstance()->FindOrder(FMyOrder->OrderNo()))
+      FMyOrder->AssignFrom(*live);
+  }
+  TCustomMessageBoxCtrl::GetInstance()->ShowMessage(ResText("Res_OrderChangedWhileOpen"));
+  AssignOrderInfo(FMyOrder);
+}
+
+std::string TChangeOrderFrame::NewInstruction(const std::string& instruction) const {
+  std::string result = instruction;
+  // A tag is rewritten only when the user changed what it says, so that an
+  // unreadable tag, and every tag beside it, goes out as it came.
+  if (lgTimeToSend->Visible() && lgTimeToSend->Enabled() &&
+      (edtDate->Date() != FShown.SendDate || edtTime->Time() != FShown.SendTime))
+    result = instr::PutTag(result, instr::kSendTimeName, TimeToSendTag());
+  if (liIOWSLevel->Visible() && cmbIOWSLevel->ItemIndex() != FShown.Level)
+    result = instr::PutTag(result, instr::kLevelName,
+                           instr::LevelTag(std::max(cmbIOWSLevel->ItemIndex(), 0) + 1));
+  return result;
+}
+
 void TChangeOrderFrame::SubmitChange() {
   TCustomClientOrder* order = FMyOrder;
   if (!order) return;
-
-  const int q = edtQuantity->IntValue();
-  // A greyed price editor holds no price of the user's (an IOWS order's even
-  // shows 0 in place of its limit): the order keeps its own price, so that
-  // OK neither wipes the limit nor counts as a change.
-  const double p = edtPrice->Enabled() ? EditorPrice(edtPrice) : order->Price();
-  const double s = EditorPrice(edtStop);
+  if (OrderChangedSinceShown()) {
+    ShowCurrentOrderAgain();
+    return;
+  }
 
   // Every check comes before anything is written, so that a refusal leaves
   // the order as the caller gave it.
+  TSubmitValues values;
+  if (!ReadSubmitValues(*order, values)) return;
   std::string account;
   if (FOrderOperatorMode == TOrderOperatorMode::oomBookOddLot) {
     account = edtAcct->Hint();
@@ -113,31 +176,34 @@ void TChangeOrderFrame::SubmitChange() {
     }
   }
   // A greyed time to send (the order already works at the market) is not the
-  // user's to change: it is neither checked nor rewritten.
-  const bool timeToSend = lgTimeToSend->Visible() && lgTimeToSend->Enabled();
-  if (timeToSend && !IsValidTimeToSend()) return;
+  // user's to change: it is neither checked nor rewritten. Nor is an
+  // unreadable one the user left alone.
+  const bool sendTimeEdited =
+      edtDate->Date() != FShown.SendDate || edtTime->Time() != FShown.SendTime;
+  if (lgTimeToSend->Visible() && lgTimeToSend->Enabled() && (FSendTimeReadable || sendTimeEdited) &&
+      !IsValidTimeToSend())
+    return;
 
   const std::string oldExpire = order->ExpireDate();
   std::string newExpire = oldExpire;
-  if (liExpire->Visible() && edtExpire->Date())
-    newExpire = dfmt::FormatDate("yyyy/mm/dd", *edtExpire->Date());
-  const std::string gtdRecord = NewGTDRecord(*order, q);
+  const bool expiryShown = liExpire->Visible();
+  if (expiryShown && edtExpire->Date() && edtExpire->Date() != FShown.Expire)
+    newExpire = dfmt::FormatDate(kOrderDatePattern, *edtExpire->Date());
+  // The record follows the quantity only where the expiry is the user's to
+  // edit; elsewhere it goes out as it came.
+  const std::string gtdRecord =
+      expiryShown ? gtd::WithQuantity(StoredGTDRecord(*order), values.Quantity,
+                                      dfmt::FormatDate(kOrderDatePattern, clk::Today()))
+                  : std::string();
 
   const std::string oldInstr = order->GetFieldText(OrderField::Instruction);
-  std::string instr = oldInstr;
-  if (timeToSend)
-    instr =
-        ReplaceInstructionTag(instr, "TTS", TimeToSendTag(), kTimeToSendTagLength, "ACTTIME=", 6);
-  if (liIOWSLevel->Visible()) {
-    const int level = std::max(cmbIOWSLevel->ItemIndex(), 0) + 1;
-    instr = ReplaceInstructionTag(instr, "MO",
-                                  text::Format("%s:%s=%s", {"MO", "Level", std::to_string(level)}),
-                                  kLevelTagLength, "MO:Level=", 1);
-  }
+  const std::string instr = NewInstruction(oldInstr);
 
-  if (FOrderOperatorMode == TOrderOperatorMode::oomChange && num::SameValue(q, order->Quantity()) &&
-      num::SameValue(p, order->Price()) && num::SameValue(s, order->StopPrice()) &&
-      newExpire == oldExpire && instr == oldInstr) {
+  if (FOrderOperatorMode == TOrderOperatorMode::oomChange &&
+      num::SameValue(values.Quantity, order->Quantity()) &&
+      num::SameValue(values.Price, order->Price()) &&
+      num::SameValue(values.Stop, order->StopPrice()) && newExpire == oldExpire &&
+      instr == oldInstr) {
     // Nothing to send.
     if (IsModelessChange()) {
       DropWorkingCopy();
@@ -148,20 +214,37 @@ void TChangeOrderFrame::SubmitChange() {
     return;
   }
 
-  if (FOrderOperatorMode == TOrderOperatorMode::oomBookOddLot) order->SetAccount(account);
-  order->SetExpireDate(newExpire);
-  if (!gtdRecord.empty()) order->SetGTDRecord(gtdRecord);
-  order->SetQuantity(q);
-  order->SetPrice(p);
-  order->SetStopPrice(s);
-  if (instr != oldInstr) order->SetFieldText(OrderField::Instruction, instr);
-
+  // The modeless window sends a copy of its working order: a refused change
+  // leaves the working order as shown, so the dealer can correct it.
+  std::unique_ptr<TCustomClientOrder> outgoing;
+  TCustomClientOrder* target = order;
   if (IsModelessChange()) {
-    TCustomOrderActionManager::GetInstance()->DoOrderAction(nullptr, order, OrderAction::Change,
-                                                            true);
-    DropWorkingCopy();
-    HostForm()->Close();  // may destroy the frame: nothing may follow
+    outgoing = TCustomOrderAdapter::GetInstance()->NewOrder();
+    outgoing->AssignFrom(*order);
+    target = outgoing.get();
+  }
+  // Only what differs is written, so the order's update text names only the
+  // changes.
+  if (FOrderOperatorMode == TOrderOperatorMode::oomBookOddLot) target->SetAccount(account);
+  if (newExpire != oldExpire) target->SetExpireDate(newExpire);
+  if (!gtdRecord.empty() && gtdRecord != target->GTDRecord()) target->SetGTDRecord(gtdRecord);
+  if (values.Quantity != target->Quantity()) target->SetQuantity(values.Quantity);
+  if (values.Price != target->Price()) target->SetPrice(values.Price);
+  if (values.Stop != target->StopPrice()) target->SetStopPrice(values.Stop);
+  if (instr != oldInstr) target->SetFieldText(OrderField::Instruction, instr);
+
+  if (!outgoing) {
+    EndDialog(ui::mrOk);
     return;
   }
-  EndDialog(ui::mrOk);
+  if (!TCustomOrderActionManager::GetInstance()->DoOrderAction(nullptr, target, OrderAction::Change,
+                                                               true)) {
+    std::string refusal = ResText("Res_ChangeRefused");
+    if (!target->ErrorText().empty()) refusal += " " + target->ErrorText();
+    TCustomMessageBoxCtrl::GetInstance()->ShowMessage(refusal);
+    return;
+  }
+  outgoing.reset();
+  DropWorkingCopy();
+  HostForm()->Close();  // may destroy the frame: nothing may follow
 }

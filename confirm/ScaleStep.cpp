@@ -15,3 +15,19 @@ int ReadScaleStep() {
   return ScaleStepOf(TCustomConfigManager::GetInstance()->ReadInteger(setting::PlatformSection,
                                                                       setting::ScaleSize));
 }
+
+TScaleFontSizes ScaleFontSizes(int step) {
+  struct TRow {
+    int Step;
+    TScaleFontSizes Sizes;
+  };
+  static constexpr TRow kTable[] = {
+      {115, {11, 10}},
+      {125, {12, 11}},
+      {135, {13, 12}},
+      {150, {14, 13}},
+  };
+  for (const auto& row : kTable)
+    if (row.Step == step) return row.Sizes;
+  return {};  // 100 and anything unknown
+}

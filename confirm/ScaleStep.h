@@ -5,3 +5,11 @@
 int ScaleStepOf(int scaleSize);
 // The step of the current ("OMS_TRADEPLATFORM", "ScaleSize") setting.
 int ReadScaleStep();
+
+// Font sizes the change frame measures with at a scale step: the fee grid's
+// row height and the total labels' widths.
+struct TScaleFontSizes {
+  int RowHeight = 9;
+  int Label = 8;
+};
+TScaleFontSizes ScaleFontSizes(int step);

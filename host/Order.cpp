@@ -1,7 +1,9 @@
 #include "host/Order.h"
 
 #include <charconv>
+#include <cmath>
 #include <limits>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -78,6 +80,21 @@ std::string FloatText(double value) {
   return ec == std::errc() ? std::string(buffer, end) : std::string("0");
 }
 
+std::optional<double> FloatOf(const std::string& s) {
+  const double value = text::ToFloatDef(s, std::numeric_limits<double>::quiet_NaN());
+  if (std::isnan(value)) return std::nullopt;
+  return value;
+}
+
+std::optional<std::int32_t> IntOf(const std::string& s) {
+  constexpr auto kNone = std::numeric_limits<std::int64_t>::min();
+  const std::int64_t value = text::ToInt64Def(s, kNone);
+  if (value == kNone || value < std::numeric_limits<std::int32_t>::min() ||
+      value > std::numeric_limits<std::int32_t>::max())
+    return std::nullopt;
+  return static_cast<std::int32_t>(value);
+}
+
 void AddEntry(std::string& out, const std::string& name, const std::string& value) {
   if (!out.empty()) out += '|';
   out += Escape(name);
@@ -143,6 +160,7 @@ void TCustomOrder::AssignFrom(const TCustomOrder& source) {
   ORDERDESK_ORDER_FLOAT_MEMBERS(ORDERDESK_COPY_MEMBER)
   ORDERDESK_ORDER_INT_MEMBERS(ORDERDESK_COPY_MEMBER)
 #undef ORDERDESK_COPY_MEMBER
+  FHeld = source.FHeld;
   FFieldTexts = source.FFieldTexts;
   FAttributes = source.FAttributes;
   FChildren = source.FChildren;
@@ -157,6 +175,7 @@ void TCustomOrder::Reset() {
   ORDERDESK_ORDER_INT_MEMBERS(ORDERDESK_RESET_NUMBER)
 #undef ORDERDESK_RESET_TEXT
 #undef ORDERDESK_RESET_NUMBER
+  FHeld.reset();
   FFieldTexts.clear();
   FAttributes.clear();
   FChildren.clear();
@@ -165,9 +184,12 @@ void TCustomOrder::Reset() {
 
 std::string TCustomOrder::GetUpdateText() const {
   std::string out;
-#define ORDERDESK_UPDATE_TEXT(N) AddEntry(out, #N, F##N);
-#define ORDERDESK_UPDATE_FLOAT(N) AddEntry(out, #N, FloatText(F##N));
-#define ORDERDESK_UPDATE_INT(N) AddEntry(out, #N, std::to_string(F##N));
+#define ORDERDESK_UPDATE_TEXT(N) \
+  if (Holds(TMember::N)) AddEntry(out, #N, F##N);
+#define ORDERDESK_UPDATE_FLOAT(N) \
+  if (Holds(TMember::N)) AddEntry(out, #N, FloatText(F##N));
+#define ORDERDESK_UPDATE_INT(N) \
+  if (Holds(TMember::N)) AddEntry(out, #N, std::to_string(F##N));
   ORDERDESK_ORDER_TEXT_MEMBERS(ORDERDESK_UPDATE_TEXT)
   ORDERDESK_ORDER_FLOAT_MEMBERS(ORDERDESK_UPDATE_FLOAT)
   ORDERDESK_ORDER_INT_MEMBERS(ORDERDESK_UPDATE_INT)
@@ -202,18 +224,18 @@ void TCustomOrder::ApplyUpdate(const std::string& text) {
     }
 #define ORDERDESK_APPLY_TEXT(N) \
   if (name == #N) {             \
-    F##N = value;               \
+    Set##N(value);              \
     continue;                   \
   }
-#define ORDERDESK_APPLY_FLOAT(N)          \
-  if (name == #N) {                       \
-    F##N = text::ToFloatDef(value, F##N); \
-    continue;                             \
+#define ORDERDESK_APPLY_FLOAT(N)                             \
+  if (name == #N) {                                          \
+    if (const auto number = FloatOf(value)) Set##N(*number); \
+    continue;                                                \
   }
-#define ORDERDESK_APPLY_INT(N)          \
-  if (name == #N) {                     \
-    F##N = text::ToIntDef(value, F##N); \
-    continue;                           \
+#define ORDERDESK_APPLY_INT(N)                             \
+  if (name == #N) {                                        \
+    if (const auto number = IntOf(value)) Set##N(*number); \
+    continue;                                              \
   }
     ORDERDESK_ORDER_TEXT_MEMBERS(ORDERDESK_APPLY_TEXT)
     ORDERDESK_ORDER_FLOAT_MEMBERS(ORDERDESK_APPLY_FLOAT)

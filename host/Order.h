@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -70,12 +71,27 @@ class TCustomOrder {
   TCustomOrder(const TCustomOrder&) = delete;
   TCustomOrder& operator=(const TCustomOrder&) = delete;
 
+  // Every member by name, for knowing which members the order holds.
+  enum class TMember : int {
+#define ORDERDESK_MEMBER_ID(N) N,
+    ORDERDESK_ORDER_TEXT_MEMBERS(ORDERDESK_MEMBER_ID)
+        ORDERDESK_ORDER_FLOAT_MEMBERS(ORDERDESK_MEMBER_ID)
+            ORDERDESK_ORDER_INT_MEMBERS(ORDERDESK_MEMBER_ID)
+#undef ORDERDESK_MEMBER_ID
+                Count
+  };
+  // Whether the member was ever set (by a setter, a copy or an update).
+  bool Holds(TMember member) const {
+    return FHeld.test(static_cast<std::size_t>(member));
+  }
+
 #define ORDERDESK_DECLARE_TEXT(N)         \
   const std::string& N() const {          \
     return F##N;                          \
   }                                       \
   void Set##N(const std::string& value) { \
     F##N = value;                         \
+    Hold(TMember::N);                     \
   }
 #define ORDERDESK_DECLARE_FLOAT(N) \
   double N() const {               \
@@ -83,6 +99,7 @@ class TCustomOrder {
   }                                \
   void Set##N(double value) {      \
     F##N = value;                  \
+    Hold(TMember::N);              \
   }
 #define ORDERDESK_DECLARE_INT(N)    \
   std::int32_t N() const {          \
@@ -90,6 +107,7 @@ class TCustomOrder {
   }                                 \
   void Set##N(std::int32_t value) { \
     F##N = value;                   \
+    Hold(TMember::N);               \
   }
   ORDERDESK_ORDER_TEXT_MEMBERS(ORDERDESK_DECLARE_TEXT)
   ORDERDESK_ORDER_FLOAT_MEMBERS(ORDERDESK_DECLARE_FLOAT)
@@ -138,12 +156,19 @@ class TCustomOrder {
   // Back to a new, empty order.
   virtual void Reset();
 
-  // The order's members as one text, and applying such a text (optionally
-  // behind "update|"). Sub-items and children are not part of it.
+  // The order's changes as one text: the members it holds (set at some
+  // point, also to an empty or zero value), its field texts and attributes;
+  // and applying such a text (optionally behind "update|"), which changes
+  // only what the text names. Sub-items and children are not part of it.
   std::string GetUpdateText() const;
   void ApplyUpdate(const std::string& text);
 
  private:
+  void Hold(TMember member) {
+    FHeld.set(static_cast<std::size_t>(member));
+  }
+
+  std::bitset<static_cast<std::size_t>(TMember::Count)> FHeld;
 #define ORDERDESK_FIELD_TEXT(N) std::string F##N;
 #define ORDERDESK_FIELD_FLOAT(N) double F##N = 0.0;
 #define ORDERDESK_FIELD_INT(N) std::int32_t F##N = 0;

@@ -57,6 +57,10 @@ int ToIntDef(const std::string& s, int fallback) {
   return ParseWhole(s, fallback);
 }
 
+std::int64_t ToInt64Def(const std::string& s, std::int64_t fallback) {
+  return ParseWhole(s, fallback);
+}
+
 double ToFloatDef(const std::string& s, double fallback) {
   return ParseWhole(s, fallback);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <string>
 
 // Text helpers every dialog shares.
@@ -12,6 +14,7 @@ std::string Trim(const std::string& s);
 std::string UpperCase(const std::string& s);  // ASCII letters
 // Integer value of a text, or fallback when it is not a whole number.
 int ToIntDef(const std::string& s, int fallback);
+std::int64_t ToInt64Def(const std::string& s, std::int64_t fallback);
 // Double value of a text, or fallback when it is not a number.
 double ToFloatDef(const std::string& s, double fallback);
 // A text setting used as a switch is off when it begins with 'n' or 'N'.

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev
   libinih-dev nlohmann-json3-dev
-  clang-format
+  clang-format clang libclang-rt-14-dev
   fonts-wqy-microhei
 )
 

@@ -21,4 +21,7 @@ for preset in default asan; do
   ctest --preset "$preset" -j "$jobs" --no-tests=error
 done
 
+echo "== fuzz"
+bash scripts/fuzz.sh
+
 echo "All checks passed."

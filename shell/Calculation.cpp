@@ -6,6 +6,7 @@
 #include "platform/DateTime.h"
 #include "platform/DisplayFormat.h"
 #include "platform/Text.h"
+#include "platform/ui/Form.h"
 #include "shell/ChangeOrderView.h"
 
 namespace {
@@ -15,10 +16,12 @@ constexpr const char* CalculateIDAttr = "CalculateID";
 // order that is then confirmed and sent.
 constexpr int CalculationFields[] = {95, 458, 459, 461, 502, 503, 1109, 1118};
 
-std::string NewCalculateID() {
-  const std::string stamp = dfmt::FormatDateTime("mmssnnn", clk::Now());
-  return text::Format("%s-%s-%s", {TCustomConfigManager::GetInstance()->GetStationID(),
-                                   TCustomUserAppProfile::GetInstance()->GetUserID(), stamp});
+// A result that arrives while a modal dialog is up waits for it to close: its
+// confirmation would otherwise have no dialog to open.
+bool ModalDialogShowing() {
+  for (const ui::TForm* form : ui::TForm::OpenForms())
+    if (form->IsModal()) return true;
+  return false;
 }
 
 void ClearCalculationState(TCustomClientOrder& order) {
@@ -40,47 +43,59 @@ void TIChangeOrder::SendForCalculation(TOrderTakeActionRecord& data, TCustomClie
         [this](void* sender, void* result) { CalculateOrder(sender, result); }, this);
     FRegisterCalculate = true;
   }
-  const std::string id = NewCalculateID();
+  const std::string id = FCalculations.NewID(TCustomConfigManager::GetInstance()->GetStationID(),
+                                             TCustomUserAppProfile::GetInstance()->GetUserID(),
+                                             dfmt::FormatDateTime("mmssnnn", clk::Now()));
   order.SetAttribute(CalculateIDAttr, id);
-  FCalculateList[id] = data.SourceViewID;
   auto copy = orders->NewOrder();
   copy->AssignFrom(order);
-  // A request with the same id replaces the earlier one; its copy is freed.
-  FCalculateOrderList[id] = std::move(copy);
+  FCalculations.Add(id, data.SourceViewID, std::move(copy));
 
   if (!TCustomOrderActionManager::GetInstance()->DoOrderAction(nullptr, &order,
-                                                               OrderAction::Calculate, true)) {
-    FCalculateList.erase(id);
-    FCalculateOrderList.erase(id);
-  }
+                                                               OrderAction::Calculate, true))
+    FCalculations.Forget(id);
 }
 
 void TIChangeOrder::CalculateOrder(void*, void* data) {
   auto* result = AsClientOrder(static_cast<TCustomOrder*>(data));
   if (!result) return;
-  const std::string id = result->GetAttribute(CalculateIDAttr);
-
-  TCustomClientOrder* target = result;
-  std::unique_ptr<TCustomClientOrder> copy;
-  if (auto it = FCalculateOrderList.find(id); it != FCalculateOrderList.end()) {
-    copy = std::move(it->second);
-    FCalculateOrderList.erase(it);
-    if (copy) {
-      copy->ApplyUpdate("update|" + result->GetUpdateText());
-      target = copy.get();
+  if (ModalDialogShowing()) {
+    // Kept (the host's order is only lent for the call) and shown once the
+    // dialog on screen has closed; a result nobody waits for is dropped now.
+    if (FCalculations.IsOpen(result->GetAttribute(CalculateIDAttr))) {
+      auto held = std::make_unique<TCustomClientOrder>();
+      held->AssignFrom(*result);
+      FCalculations.Hold(std::move(held));
     }
+    return;
   }
+  ConfirmCalculatedOrder(*result);
+  ServeHeldCalculations();
+}
 
-  auto pending = FCalculateList.find(id);
-  if (pending == FCalculateList.end()) return;
+void TIChangeOrder::ServeHeldCalculations() {
+  while (!ModalDialogShowing()) {
+    auto next = FCalculations.NextHeld();
+    if (!next) return;
+    ConfirmCalculatedOrder(*next);
+  }
+}
+
+void TIChangeOrder::ConfirmCalculatedOrder(TCustomClientOrder& result) {
+  const std::string id = result.GetAttribute(CalculateIDAttr);
+  // The request ends here: the same result arriving again while the
+  // confirmation is up finds nothing and cannot send the order a second time.
+  auto answered = FCalculations.Take(id);
+  TCustomClientOrder* target = &result;
+  if (answered.Copy) {
+    answered.Copy->ApplyUpdate("update|" + result.GetUpdateText());
+    target = answered.Copy.get();
+  }
+  if (!answered.SourceViewID) return;
   TOrderTakeActionRecord record;
   record.Order = target;
   record.Action = OrderAction::NewOrder;
-  record.SourceViewID = pending->second;
-  // The id is spent before the confirmation opens: the same result arriving
-  // again while the dialog is up finds nothing and cannot send the order a
-  // second time.
-  FCalculateList.erase(pending);
+  record.SourceViewID = *answered.SourceViewID;
 
   ClearCalculationState(*target);
   RouteAddOrder(record);

@@ -29,9 +29,8 @@ TIChangeOrder::TIChangeOrder(void* owner) : TIBaseView(owner) {
 }
 
 TIChangeOrder::~TIChangeOrder() {
-  FCalculateOrderList.clear();
+  FCalculations.Clear();
   FPendingApprovalList.clear();
-  FCalculateList.clear();
 
   auto* channel = TCustomGlobalChannelManager::GetInstance();
   channel->Unsubscribe(MSG_TAKE_ORDER_ACTION, this);

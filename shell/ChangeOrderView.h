@@ -12,9 +12,12 @@
 #include "host/BaseView.h"
 #include "host/Order.h"
 #include "host/TakeActionRecord.h"
+#include "shell/ApproveFrame.h"
+#include "shell/CalculationRequests.h"
 #include "shell/ChangeOrderFrm.h"
 #include "shell/DialogSlot.h"
 #include "shell/ModelessWindows.h"
+#include "shell/ReasonStore.h"
 #include "work/SplitOrderFrame.h"
 #include "work/WorkOrderFrm.h"
 
@@ -87,12 +90,24 @@ class TIChangeOrder : public TIBaseView {
   void AddWorkOddLot(TOrderTakeActionRecord& data);
   void SplitOrder(TOrderTakeActionRecord& data);
 
+  // Approval, rejection and submitting for approval with a reason; the
+  // reasons the server lists.
+  void ApproveOrder(TOrderTakeActionRecord& data);
+  void RejectOrder(TOrderTakeActionRecord& data);
+  void SubmitApprove(TOrderTakeActionRecord& data);
+  // One submit-approval dialog; true when the server accepted the request.
+  // The next queued request shows when it is done, however it ends.
+  bool SubmitApproveInternal(TCustomClientOrder& order, int action);
+  void LoadReasons();
+  // One row of the reason query; null: the rows are in.
+  void HandleLoadReason(const TCustomAttrData* row);
+  // The reason list for the dialog's mode and reason language.
+  void SetReasonList();
+  std::size_t PendingApprovalCount() const { return FPendingApprovalList.size(); }
+
   // Handlers whose dialogs are not part of the module yet.
   void OrderBookCancelOrder(TOrderTakeActionRecord& data);
-  void RejectOrder(TOrderTakeActionRecord& data);
   void ChangeUserRef(TOrderTakeActionRecord& data);
-  void ApproveOrder(TOrderTakeActionRecord& data);
-  void SubmitApprove(TOrderTakeActionRecord& data);
   void TransferOrder(TOrderTakeActionRecord& data);
   void AllocateOrder(TOrderTakeActionRecord& data);
   void EditCustomInfo(TOrderTakeActionRecord& data);
@@ -108,7 +123,7 @@ class TIChangeOrder : public TIBaseView {
   bool IsCalculate() const { return FIsCalculate; }
   bool IsChangeOrderShowModalView() const { return FIsChangeOrderShowModalView; }
   TChangeOrderFrame* CurrentChangeView() const { return FCurrentChangeView; }
-  std::size_t PendingCalculationCount() const { return FCalculateList.size(); }
+  std::size_t PendingCalculationCount() const { return FCalculations.OpenCount(); }
   std::size_t ModelessCount() const { return FModeless.Count(); }
   // The open modeless change form of an order, or null.
   TChangeOrderFrm* ModelessForm(const std::string& orderNo) const;
@@ -128,7 +143,6 @@ class TIChangeOrder : public TIBaseView {
     std::string Caption;
     std::function<void(TChangeOrderFrame&, TCustomClientOrder&)> Fill;  // order into frame
     bool AlgoEntryTest = false;   // an algorithmic entry's order gets no dialog
-    bool FocusOnShow = false;     // ChangeFormShow puts the focus when it shows
     bool SubmitShortcut = false;  // the frame is the submit-shortcut target meanwhile
     bool ResetAccepted = false;   // Accepted := false before it shows
   };
@@ -141,6 +155,19 @@ class TIChangeOrder : public TIBaseView {
                         void (TChangeOrderFrame::*show)(TCustomClientOrder*), int submitAction);
   void RouteAddOrder(TOrderTakeActionRecord& data);
   void SendForCalculation(TOrderTakeActionRecord& data, TCustomClientOrder& order);
+  void ConfirmCalculatedOrder(TCustomClientOrder& result);
+  // Confirms the calculation results held back while a modal dialog was up,
+  // once none is.
+  void ServeHeldCalculations();
+
+  // Approval: the reason dialog, built on first use (the reasons are asked
+  // for then).
+  void CreateDefaultReasonView();
+  void RunApproveOrReject(TOrderTakeActionRecord& data, bool approve);
+  bool ShowSubmitApproval(TCustomClientOrder& order, int action);
+  // Shows the first queued submit-approval request unless the reason dialog
+  // is up.
+  void StartNextApproval();
 
   // Every dialog slot of the view, for the language switch and teardown;
   // declared first so that it outlives the slots.
@@ -152,14 +179,20 @@ class TIChangeOrder : public TIBaseView {
   TDialogSlot<TWorkOrderFrm> FWorkSlot{&FSlots};
   TDialogSlot<TSplitOrderFrame> FSplitSlot{&FSlots};
   bool FIsCalculate = false;
-  std::map<std::string, std::int32_t> FCalculateList;
-  std::map<std::string, std::unique_ptr<TCustomClientOrder>> FCalculateOrderList;
+  TCalculationRequests FCalculations;
   bool FRegisterCalculate = false;
   std::vector<std::unique_ptr<TChangeOrderItem>> FPendingApprovalList;
   bool FApprovalInWorking = false;
   TChangeOrderFrame* FCurrentChangeView = nullptr;
   TModelessWindows FModeless;
   bool FIsChangeOrderShowModalView = true;
+
+  // Approval: the reason dialog, the reasons by kind and language (null until
+  // asked for), and a token the query's late rows check that the view is
+  // still there.
+  TDialogSlot<TApproveFrame> FReasonSlot{&FSlots};
+  std::unique_ptr<TReasonStore> FReasons;
+  std::shared_ptr<int> FReasonQueryAlive = std::make_shared<int>(0);
 };
 
 // An order an algorithmic entry raised itself (attribute "Original").

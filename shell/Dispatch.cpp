@@ -73,6 +73,7 @@ void TIChangeOrder::TakeOrderAction(void* data) {
     (this->*(route->Method))(record);
   else
     ConfirmAction(record);
+  ServeHeldCalculations();
 }
 
 void TIChangeOrder::NewOrderAction(TOrderTakeActionRecord& data) {

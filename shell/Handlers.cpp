@@ -1,5 +1,8 @@
 #include <optional>
 
+#include "confirm/InstructionTags.h"
+#include "host/MessageBox.h"
+
 #include "confirm/ChangeOrderFrame.h"
 #include "host/EditorManager.h"
 #include "host/Language.h"
@@ -15,6 +18,9 @@ namespace {
 bool Submit(TCustomOrder* order, int action) {
   return TCustomOrderActionManager::GetInstance()->DoOrderAction(nullptr, order, action, true);
 }
+
+// The attributes the exit leg of a bull/bear order carries in its instruction.
+constexpr const char* kBullBearExitKeys[] = {"STOPGAIN", "STOPLOSS", "TOLER"};
 
 std::string AppendInstruction(const std::string& instruction, const std::string& key,
                               const std::string& value) {
@@ -44,7 +50,10 @@ TCustomClientOrder* TIChangeOrder::RunChangeDialog(TOrderTakeActionRecord& data,
     use.OnFinish([this] { FCurrentChangeView = nullptr; });
   }
   form.SetClientHeight(frame.GetClientHeight());
-  if (steps.FocusOnShow) form.OnShow = [this, &form] { ChangeFormShow(&form); };
+  form.SetClientWidth(frame.GetClientWidth());
+  // Every confirmation opens with the focus where the frame wants it, never
+  // on the first box in the tab order.
+  form.OnShow = [this, &form] { ChangeFormShow(&form); };
   if (steps.SubmitShortcut) form.UpdateShortcutAction();
   if (steps.ResetAccepted) data.Accepted = false;
   return use.ShowModal() == ui::mrOk ? order : nullptr;
@@ -52,7 +61,8 @@ TCustomClientOrder* TIChangeOrder::RunChangeDialog(TOrderTakeActionRecord& data,
 
 void TIChangeOrder::ConfirmAction(TOrderTakeActionRecord& data) {
   TChangeDialogSteps steps;
-  steps.Caption = data.Caption;
+  // Without a caption from the host the window still says what it is.
+  steps.Caption = data.Caption.empty() ? ResText("Res_Conf_Caption") : data.Caption;
   steps.Fill = [&](TChangeOrderFrame& frame, TCustomClientOrder& order) {
     frame.GenericOrderConfirm(&order, data.Action);
   };
@@ -72,7 +82,7 @@ void TIChangeOrder::OrderBookChangeOrder(TOrderTakeActionRecord& data) {
     frame.ChangeOrder(&order);
     frame.SetDefaultFocusFlag(data.Option);
   };
-  steps.AlgoEntryTest = steps.FocusOnShow = steps.SubmitShortcut = true;
+  steps.AlgoEntryTest = steps.SubmitShortcut = true;
   if (auto* order = RunChangeDialog(data, steps))
     data.Accepted = Submit(order, OrderAction::Change);
 }
@@ -89,7 +99,7 @@ void TIChangeOrder::ChangeExchOrder(TOrderTakeActionRecord& data) {
     frame.ChangeOrder(&order);
     frame.SetDefaultFocusFlag(data.Option);
   };
-  steps.AlgoEntryTest = steps.FocusOnShow = steps.SubmitShortcut = true;
+  steps.AlgoEntryTest = steps.SubmitShortcut = true;
   auto* order = RunChangeDialog(data, steps);
   if (ownNumber) ownNumber->Restore();
   if (order) data.Accepted = Submit(order, OrderAction::ChangeExchOrder);
@@ -137,11 +147,23 @@ void TIChangeOrder::OrderTicketAddOrder(TOrderTakeActionRecord& data) {
   steps.Fill = [&](TChangeOrderFrame& frame, TCustomClientOrder& order) {
     frame.AddOrder(&order, data.SourceViewID);
   };
-  steps.AlgoEntryTest = steps.FocusOnShow = steps.ResetAccepted = true;
+  steps.AlgoEntryTest = steps.ResetAccepted = true;
   if (auto* order = RunChangeDialog(data, steps)) data.Accepted = Submit(order, data.Action);
 }
 
 void TIChangeOrder::OrderTicketAddBullBearOrder(TOrderTakeActionRecord& data) {
+  // The exit leg carries these values as tags of its own: a value that would
+  // add tags is refused before anything is shown or sent.
+  if (auto* order = AsClientOrder(data.Order)) {
+    for (const char* key : kBullBearExitKeys) {
+      const std::string value = order->GetAttribute(key);
+      if (instr::IsSafeTagValue(value)) continue;
+      TCustomMessageBoxCtrl::GetInstance()->ShowMessage(
+          text::Format(ResText("Res_ErrorBullBearValue").c_str(), {value}));
+      data.Accepted = false;
+      return;
+    }
+  }
   TChangeDialogSteps steps;
   steps.Caption = ResText("Res_Conf_Caption");
   steps.Fill = [](TChangeOrderFrame& frame, TCustomClientOrder& order) {
@@ -167,7 +189,7 @@ bool TIChangeOrder::AddBullBearOrder(TCustomClientOrder& order) {
   exit->SetAttribute("BBOOrigPx", dfmt::FormatFloat("0.########", exit->Price()));
   exit->SetSide(order.Side() == OrderSide::Buy ? OrderSide::Sell : OrderSide::Buy);
   std::string exitInstruction = AppendInstruction(instruction, "TRIGGER", "0");
-  for (const char* key : {"STOPGAIN", "STOPLOSS", "TOLER"})
+  for (const char* key : kBullBearExitKeys)
     exitInstruction = AppendInstruction(exitInstruction, key, order.GetAttribute(key));
   exit->SetFieldText(OrderField::Instruction, exitInstruction);
   // The exit leg goes out even when the entry leg was refused.

@@ -5,10 +5,7 @@
 // value. They are replaced one by one as their dialogs arrive.
 
 void TIChangeOrder::OrderBookCancelOrder(TOrderTakeActionRecord&) {}
-void TIChangeOrder::RejectOrder(TOrderTakeActionRecord&) {}
 void TIChangeOrder::ChangeUserRef(TOrderTakeActionRecord&) {}
-void TIChangeOrder::ApproveOrder(TOrderTakeActionRecord&) {}
-void TIChangeOrder::SubmitApprove(TOrderTakeActionRecord&) {}
 void TIChangeOrder::TransferOrder(TOrderTakeActionRecord&) {}
 void TIChangeOrder::AllocateOrder(TOrderTakeActionRecord&) {}
 void TIChangeOrder::EditCustomInfo(TOrderTakeActionRecord&) {}

@@ -61,6 +61,9 @@ bool TSplitOrderFrame::SetLanguage(int language) {
 void TSplitOrderFrame::SplitOrder(TCustomClientOrder* order) {
   if (!order) return;
   GenericOrderConfirm(order, 0);
+  // The caption says what is confirmed; the generic heading would name
+  // action 0.
+  liAction->SetVisible(false);
   liOrderNo->SetVisible(false);
   lgRemainQtyHint->SetVisible(false);
   auto* editors = TEditorManager::GetInstance();

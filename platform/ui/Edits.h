@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -80,8 +82,10 @@ class TSpinEdit : public TControl {
   double Value() const;  // 0 when empty
   bool IsEmpty() const;
   void SetValue(double value);
-  void Clear();          // empty
-  int IntValue() const;  // 32-bit, 0 when empty
+  void Clear();  // empty
+  // Whole-number value, 0 when empty; 64 bits wide, so that quantities beyond
+  // 32 bits are never narrowed (clamped only at the 64-bit limits).
+  std::int64_t IntValue() const;
 
   double MinValue() const;
   double MaxValue() const;

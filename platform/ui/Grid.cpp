@@ -150,6 +150,15 @@ int TGrid::ColumnCount() const {
   return G(this)->columnCount();
 }
 
+int TGrid::ColumnWidth(int column) const {
+  return G(this)->columnWidth(column);
+}
+
+void TGrid::SetColumnWidth(int column, int width) {
+  G(this)->setColumnWidth(column, width);
+  G(this)->updateGeometry();
+}
+
 int TGrid::ColumnTag(int column) const {
   const auto& tags = G(this)->Tags;
   return column >= 0 && column < int(tags.size()) ? tags[column] : 0;

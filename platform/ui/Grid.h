@@ -51,6 +51,8 @@ class TGrid : public TControl {
   int AddColumn(int tag, int width, TAlign align);
   int ColumnCount() const;
   int ColumnTag(int column) const;
+  int ColumnWidth(int column) const;
+  void SetColumnWidth(int column, int width);
   void SetRowCount(int rows);
   int RowCount() const;
   void ClearRows();

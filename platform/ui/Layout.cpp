@@ -326,6 +326,14 @@ void TLayoutControl::MoveItem(TLayoutItem* item, TLayoutGroup* group, int index)
   to.Body->insertWidget(index, item->FImpl->Box);
   item->FImpl->Box->setVisible(item->FImpl->Visible);
   item->FGroup = group;
+  // Tab follows the layout, also once items have moved.
+  QWidget* previous = nullptr;
+  for (TLayoutItem* each : Items()) {
+    QWidget* widget = each->Control() ? each->Control()->Widget() : nullptr;
+    if (!widget) continue;
+    if (previous) QWidget::setTabOrder(previous, widget);
+    previous = widget;
+  }
 }
 
 void TLayoutControl::MoveGroupAfter(TLayoutGroup* group, TLayoutGroup* sibling) {

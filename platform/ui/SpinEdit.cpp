@@ -2,7 +2,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpressionValidator>
-#include <climits>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -171,11 +170,13 @@ void TSpinEdit::Clear() {
   Apply(this, std::nullopt);
 }
 
-int TSpinEdit::IntValue() const {
+std::int64_t TSpinEdit::IntValue() const {
+  using TLimits = std::numeric_limits<std::int64_t>;
   const double v = std::round(Value());
-  if (v >= double(INT_MAX)) return INT_MAX;
-  if (v <= double(INT_MIN)) return INT_MIN;
-  return int(v);
+  // 2^63 itself is out of range; the largest double below it converts.
+  if (v >= 9223372036854775808.0) return TLimits::max();
+  if (v <= double(TLimits::min())) return TLimits::min();
+  return static_cast<std::int64_t>(v);
 }
 
 void TSpinEdit::SetAlignment(TAlign align) {

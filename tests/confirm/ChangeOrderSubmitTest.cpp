@@ -86,21 +86,28 @@ TEST_F(ChangeOrderFrameTest, ExpiryIsKeptBetweenTodayAndTheAllowedRange) {
   });
 }
 
-TEST_F(ChangeOrderFrameTest, GoodTillDateRecordTakesTheNewQuantity) {
+TEST_F(ChangeOrderFrameTest, GoodTillDateRecordTakesTheNewQuantityOnlyWhereTheExpiryIsShown) {
   struct Row {
     const char* name;
+    bool expiry;
     std::string onOrder, inStore, expected;
   } rows[] = {
-      {"two fields", "A,B", "", "A,B,500,0,0"},
-      {"from the store's copy", "", "X,Y,1,7,Z", "X,Y,507,7,Z"},
-      {"empty first field", ",B,1,2,3", "", "2024/01/10,B,502,2,3"},
-      {"no record anywhere", "", "", ""},
+      {"two fields", true, "A,B", "", "A,B,500,0,0"},
+      {"from the store's copy", true, "", "X,Y,1,7,Z", "X,Y,507,7,Z"},
+      {"empty first field", true, ",B,1,2,3", "", "2024/01/10,B,502,2,3"},
+      {"no record anywhere", true, "", "", ""},
+      // Without the expiry item the record is not the dialog's to touch.
+      {"expiry hidden", false, "A,B,1,2,3", "", "A,B,1,2,3"},
   };
   int n = 0;
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     auto& stored = Limit("O" + std::to_string(++n));
     stored.SetGTDRecord(row.inStore);
+    if (row.expiry) {
+      stored.SetOrderOptions(OrderOption::HasExpiry);
+      stored.SetExpireDate("2024/01/20");
+    }
     auto order = CopyOf(stored);
     order->SetGTDRecord(row.onOrder);
     const int result = RunModal([&](ui::TRobot& robot) {

@@ -130,6 +130,28 @@ TEST(Order, ApplyUpdateChangesOnlyWhatItNames) {
   EXPECT_EQ(order.GetAttribute("DLR"), "D1");
 }
 
+TEST(Order, UpdateTextCarriesOnlyWhatTheOrderHolds) {
+  // A calculation result that carries only its charges must not blank the
+  // order it is applied to.
+  TCustomClientOrder result;
+  result.SetCharge100(12.5);
+  result.SetSide(0);  // set to zero: still held
+  result.SetAttribute("CalculateID", "C1");
+  TCustomClientOrder confirmed;
+  confirmed.SetSymbol("0005.HK");
+  confirmed.SetAccount("ACC1");
+  confirmed.SetQuantity(1000);
+  confirmed.SetSide(1);
+  confirmed.ApplyUpdate("update|" + result.GetUpdateText());
+  EXPECT_EQ(confirmed.Symbol(), "0005.HK");
+  EXPECT_EQ(confirmed.Account(), "ACC1");
+  EXPECT_EQ(confirmed.Quantity(), 1000);
+  EXPECT_EQ(confirmed.Charge100(), 12.5);
+  EXPECT_EQ(confirmed.Side(), 0);
+  EXPECT_EQ(confirmed.GetAttribute("CalculateID"), "C1");
+  EXPECT_EQ(result.GetUpdateText(), "Charge100=12.5|Side=0|A.CalculateID=C1");
+}
+
 TEST(Order, AssignFromCopiesSubItemsDeeplyAndChildrenAsTheSameList) {
   TCustomClientOrder child;
   TCustomClientOrder source;

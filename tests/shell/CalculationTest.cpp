@@ -3,9 +3,10 @@
 
 namespace {
 
-// 2024-03-10 10:25:41: the stamp reads month, second, minute.
+// 2024-03-10 10:25:41: the stamp reads month, second, minute; the view's
+// first request is number 1.
 constexpr TDateTime kNow{{2024, 3, 10}, {10, 25, 41, 0}};
-constexpr const char* kCalculateID = "WS01-U1-034125";
+constexpr const char* kCalculateID = "WS01-U1-034125-1";
 // The fields the server fills while calculating.
 constexpr int kCalculationFields[] = {95, 458, 459, 461, 502, 503, 1109, 1118};
 
@@ -19,9 +20,10 @@ class CalculationTest : public ShellTest {
 
   // What the server sends back for a calculation request: the order with the
   // calculated charges, its error state and calculation marks.
-  std::unique_ptr<TCustomClientOrder> Result(const std::string& id, double charge) {
+  std::unique_ptr<TCustomClientOrder> Result(const std::string& id, double charge,
+                                             const TCustomOrder* asked = nullptr) {
     auto result = std::make_unique<TCustomClientOrder>();
-    result->AssignFrom(*LastAction()->Order);
+    result->AssignFrom(asked ? *asked : *LastAction()->Order);
     result->SetAttribute("CalculateID", id);
     result->SetCharge100(charge);
     result->SetErrorCode(5);
@@ -92,7 +94,7 @@ TEST_F(CalculationTest, ResultRoutesByTheRequestsSourceView) {
   for (const auto& [source, caption] : cases) {
     auto& order = Limit("O" + std::to_string(source));
     Raise(&order, OrderAction::NewOrder, source);
-    auto result = Result(kCalculateID, 1);
+    auto result = Result(order.GetAttribute("CalculateID"), 1);
     OnDialog([&, caption = caption](ui::TRobot& robot, ui::TForm& form) {
       EXPECT_EQ(form.Caption(), Res(caption));
       robot.Click("btnCancel");
@@ -105,25 +107,65 @@ TEST_F(CalculationTest, ResultRoutesByTheRequestsSourceView) {
   }
 }
 
-TEST_F(CalculationTest, RequestsInTheSameSecondShareOneID) {
+TEST_F(CalculationTest, RequestsInTheSameInstantEachGetTheirOwnAnswer) {
+  // A basket, or a fast double click, under a fixed clock.
   auto& first = Limit("O1");
   auto& second = Limit("O2");
   Raise(&first, OrderAction::NewOrder, 501);
   Raise(&second, OrderAction::NewOrder, 604);
-  EXPECT_EQ(first.GetAttribute("CalculateID"), second.GetAttribute("CalculateID"));
-  EXPECT_EQ(View().PendingCalculationCount(), 1u);
-  // Both asked NewOrder for a copy; the first copy was replaced (and freed).
-  EXPECT_EQ(host.Orders.NewOrderCount(), 2);
+  EXPECT_EQ(first.GetAttribute("CalculateID"), "WS01-U1-034125-1");
+  EXPECT_EQ(second.GetAttribute("CalculateID"), "WS01-U1-034125-2");
+  EXPECT_EQ(View().PendingCalculationCount(), 2u);
 
-  auto result = Result(kCalculateID, 3);
-  OnDialog([&](ui::TRobot& robot, ui::TForm& form) {
-    EXPECT_EQ(form.Caption(), Res("Res_Conf_ClosePos"));
-    robot.Click("btnOK");
-  });
+  auto firstResult = Result("WS01-U1-034125-1", 3, &first);
+  auto secondResult = Result("WS01-U1-034125-2", 4, &second);
+  for (const char* caption : {"Res_Conf_Caption", "Res_Conf_ClosePos"})
+    OnDialog([&, caption](ui::TRobot& robot, ui::TForm& form) {
+      EXPECT_EQ(form.Caption(), Res(caption));
+      robot.Click("btnOK");
+    });
   ClearEffects();
-  host.Orders.PushCalculateResult(*result);
-  ASSERT_EQ(ActionCodes(), std::vector<int>{1}) << Effects();
-  EXPECT_EQ(LastAction()->Order->OrderNo(), "O2");
+  host.Orders.PushCalculateResult(*firstResult);
+  host.Orders.PushCalculateResult(*secondResult);
+  const auto actions = Log().Actions();
+  ASSERT_EQ(actions.size(), 2u) << Effects();
+  EXPECT_EQ(actions[0]->Order->OrderNo(), "O1");
+  EXPECT_EQ(actions[0]->Order->Charge100(), 3);
+  EXPECT_EQ(actions[1]->Order->OrderNo(), "O2");
+  EXPECT_EQ(actions[1]->Order->Charge100(), 4);
+}
+
+TEST_F(CalculationTest, ResultsArrivingUnderAModalDialogAreShownAfterItInArrivalOrder) {
+  auto& first = Limit("O1");
+  auto& second = Limit("O2");
+  Raise(&first, OrderAction::NewOrder, 501);
+  Raise(&second, OrderAction::NewOrder, 604);
+  auto firstResult = Result("WS01-U1-034125-1", 3, &first);
+  auto secondResult = Result("WS01-U1-034125-2", 4, &second);
+  auto& changed = Limit("O3");
+  std::vector<std::string> shown;
+  OnDialog([&](ui::TRobot& robot, ui::TForm& form) {
+    // The answers come in while the user looks at a change dialog; the first
+    // one twice.
+    host.Orders.PushCalculateResult(*firstResult);
+    host.Orders.PushCalculateResult(*secondResult);
+    host.Orders.PushCalculateResult(*firstResult);
+    shown.push_back(form.Caption());
+    robot.Click("btnCancel");
+  });
+  for (int i = 0; i < 2; ++i)
+    OnDialog([&](ui::TRobot& robot, ui::TForm& form) {
+      shown.push_back(form.Caption() + " " + FrameOf(form).MyOrder()->OrderNo());
+      robot.Click("btnOK");
+    });
+  ClearEffects();
+  Raise(&changed, OrderAction::Change);
+  EXPECT_EQ(shown,
+            (std::vector<std::string>{Res("Res_Conf_ChangeOrder"), Res("Res_Conf_Caption") + " O1",
+                                      Res("Res_Conf_ClosePos") + " O2"}));
+  EXPECT_EQ(ActionCodes(), (std::vector<int>{1, 1})) << Effects();
+  EXPECT_EQ(Log().OfKind(hostsim::TEffectKind::Broadcast).size(), 2u);
+  EXPECT_EQ(View().PendingCalculationCount(), 0u);
 }
 
 TEST_F(CalculationTest, RefusedCalculationDropsTheRequest) {

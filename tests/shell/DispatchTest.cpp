@@ -24,7 +24,10 @@ TEST_F(DispatchTest, CodesWithoutHandlerGetTheGenericConfirmation) {
 TEST_F(DispatchTest, GenericConfirmationCancelledOrRefused) {
   auto& order = Limit("O1");
   OnDialog([](ui::TRobot& robot, ui::TForm& form) {
-    EXPECT_EQ(form.Caption(), "");
+    // No caption from the host: the window and its heading still say what
+    // is confirmed.
+    EXPECT_EQ(form.Caption(), Res("Res_Conf_Caption"));
+    EXPECT_EQ(FrameOf(form).lblAction->Caption(), "Confirm order action 99");
     robot.Click("btnCancel");
   });
   EXPECT_TRUE(Raise(&order, 99, 0, true).Accepted);

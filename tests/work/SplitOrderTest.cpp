@@ -59,7 +59,7 @@ TEST_F(SplitOrderTest, PartsFromPercentagesRoundedUpToLotsAreSentOneByOne) {
        {400, 400, 400}},
       {"none configured", 950, {}, {950, 0, 0, 0, 0}, "950", {950}},
       {"not numbers", 950, {"abc", "12.5", ""}, {950, 0, 0, 0, 0}, "950", {950}},
-      {"beyond 32 bits", 1e10, {"40", "60"}, {4e9, 6e9, 0, 0, 0}, "10,000,000,000", {4e9, 6e9}},
+      {"part beyond 32 bits", 1.9e9, {"150"}, {2.85e9, 0, 0, 0, 0}, "2,850,000,000", {2.85e9}},
   };
   for (const Row& r : rows) {
     ClearEffects();
@@ -106,6 +106,7 @@ TEST_F(SplitOrderTest, EditedAndClearedPartsAreWhatIsSent) {
   OnDialog([&](ui::TRobot& robot, ui::TForm& form) {
     EXPECT_EQ(form.Caption(), "Split into four");
     EXPECT_FALSE(FrameOf(form).liOrderNo->Visible());
+    EXPECT_FALSE(FrameOf(form).liAction->Visible());
     EXPECT_FALSE(FrameOf(form).lgRemainQtyHint->Visible());
     robot.Type("edtQty2", "250");
     robot.Type("edtQty3", "");

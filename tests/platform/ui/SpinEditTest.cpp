@@ -46,6 +46,9 @@ TEST_F(SpinEditTest, OutOfBoundsValuesAreCorrectedSilently) {
   Spin->ClearBounds();
   Spin->SetValue(-3);
   EXPECT_EQ(Spin->Value(), -3);
+  // Whole values beyond 32 bits are not narrowed.
+  Spin->SetValue(3000000000.0);
+  EXPECT_EQ(Spin->IntValue(), 3000000000LL);
 }
 
 TEST_F(SpinEditTest, ChangingBoundsLeavesTheValueAlone) {
