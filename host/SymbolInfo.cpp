@@ -62,6 +62,25 @@ int LotSize(const std::string& symbol) {
   return 1;
 }
 
+namespace {
+
+int WholeLot(const std::string& text) {
+  const int lot = text::ToIntDef(text, 1);
+  return lot < 1 ? 1 : lot;
+}
+
+}  // namespace
+
+int RecordLotSize(const std::string& symbol, int recordFlag) {
+  const auto* record = Record(symbol, recordFlag);
+  return record ? WholeLot(record->GetRecordField(SymbolField::LotSize)) : 1;
+}
+
+int MarketLotSize(const std::string& symbol) {
+  if (const auto* market = Market(symbol)) return WholeLot(market->LotSize);
+  return WholeLot(Field(Record(symbol), SymbolField::LotSize));
+}
+
 double PriceMultiplier(const std::string& symbol, int recordFlag) {
   const auto* record = Record(symbol, recordFlag);
   if (!IsAvailable(record) || !record->HasRecordField(SymbolField::PriceMultiplier)) return 1.0;

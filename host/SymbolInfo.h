@@ -35,6 +35,14 @@ ORDERDESK_API int MarketType(const std::string& symbol);
 // Lot size: field 24 of an available record (0 when not a number), else the
 // market record's lot size when not empty, else 1.
 ORDERDESK_API int LotSize(const std::string& symbol);
+// Lot size from the record fetched with the flag alone: field 24 as a whole
+// number when the record is there, else 1. A text that is not a whole number
+// and a lot below 1 count as 1.
+ORDERDESK_API int RecordLotSize(const std::string& symbol, int recordFlag);
+// Lot size from the market record first: its lot size as a whole number;
+// without a market record, field 24 of the record. A text that is not a whole
+// number and a lot below 1 count as 1.
+ORDERDESK_API int MarketLotSize(const std::string& symbol);
 // Price display multiplier: field 1504 of an available record (1.0 when not a
 // number), else 1.0. The record is fetched with recordFlag.
 ORDERDESK_API double PriceMultiplier(const std::string& symbol, int recordFlag = 0);

@@ -21,6 +21,8 @@
 #include "shell/OrderPromptFrame.h"
 #include "shell/RPQAlertFrame.h"
 #include "shell/ReasonStore.h"
+#include "work/SplitOrderFrame.h"
+#include "work/WorkOrderFrm.h"
 
 class TChangeOrderFrame;
 
@@ -94,6 +96,11 @@ class TIChangeOrder : public TIBaseView {
   // Order prompts: the close handler of a prompt's window.
   void CloseOrderPrompt(void* sender, ui::TCloseAction& action);
 
+  // Working a parent order into a child, and splitting an order into parts.
+  void AddWorkOrder(TOrderTakeActionRecord& data);
+  void AddWorkOddLot(TOrderTakeActionRecord& data);
+  void SplitOrder(TOrderTakeActionRecord& data);
+
   // Approval, rejection and submitting for approval with a reason; the
   // reasons the server lists.
   void ApproveOrder(TOrderTakeActionRecord& data);
@@ -111,14 +118,11 @@ class TIChangeOrder : public TIBaseView {
 
   // Handlers whose dialogs are not part of the module yet.
   void ChangeUserRef(TOrderTakeActionRecord& data);
-  void AddWorkOrder(TOrderTakeActionRecord& data);
-  void AddWorkOddLot(TOrderTakeActionRecord& data);
   void TransferOrder(TOrderTakeActionRecord& data);
   void AllocateOrder(TOrderTakeActionRecord& data);
   void EditCustomInfo(TOrderTakeActionRecord& data);
   void EditMessage(TOrderTakeActionRecord& data);
   void PassOrder(TOrderTakeActionRecord& data);
-  void SplitOrder(TOrderTakeActionRecord& data);
   void TransferToTrader(TOrderTakeActionRecord& data);
   void KORUOrderAmend(TOrderTakeActionRecord& data);
   void KORUTradeAmend(TOrderTakeActionRecord& data);
@@ -195,6 +199,8 @@ class TIChangeOrder : public TIBaseView {
   bool FChangeEntriesCreated = false;
   TDialogSlot<TCancelOrderFrame> FMyCancel{&FSlots};
   TDialogSlot<TRPQAlertFrame> FRPQAlert{&FSlots};
+  TDialogSlot<TWorkOrderFrm> FWorkSlot{&FSlots};
+  TDialogSlot<TSplitOrderFrame> FSplitSlot{&FSlots};
   // Open order prompts by the identity of their form.
   std::map<std::int64_t, TPromptWindow> FOrderPromptViewList;
   std::vector<TPromptWindow> FClosedPrompts;

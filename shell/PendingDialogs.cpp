@@ -5,14 +5,11 @@
 // value. They are replaced one by one as their dialogs arrive.
 
 void TIChangeOrder::ChangeUserRef(TOrderTakeActionRecord&) {}
-void TIChangeOrder::AddWorkOrder(TOrderTakeActionRecord&) {}
-void TIChangeOrder::AddWorkOddLot(TOrderTakeActionRecord&) {}
 void TIChangeOrder::TransferOrder(TOrderTakeActionRecord&) {}
 void TIChangeOrder::AllocateOrder(TOrderTakeActionRecord&) {}
 void TIChangeOrder::EditCustomInfo(TOrderTakeActionRecord&) {}
 void TIChangeOrder::EditMessage(TOrderTakeActionRecord&) {}
 void TIChangeOrder::PassOrder(TOrderTakeActionRecord&) {}
-void TIChangeOrder::SplitOrder(TOrderTakeActionRecord&) {}
 void TIChangeOrder::TransferToTrader(TOrderTakeActionRecord&) {}
 void TIChangeOrder::KORUOrderAmend(TOrderTakeActionRecord&) {}
 void TIChangeOrder::KORUTradeAmend(TOrderTakeActionRecord&) {}

@@ -1,6 +1,7 @@
 #include "platform/ui/Layout.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
@@ -37,6 +38,7 @@ struct TLayoutGroup::Impl {
   bool Packed = false;  // children keep their natural width (aligned groups)
   bool Visible = true;
   bool Enabled = true;
+  bool CaptionsAligned = false;
   std::vector<Child> Children;
 
   // A child of a packed group must not grow, or the alignment has no room
@@ -46,6 +48,8 @@ struct TLayoutGroup::Impl {
     policy.setHorizontalPolicy(Packed ? QSizePolicy::Fixed : QSizePolicy::Preferred);
     child->setSizePolicy(policy);
   }
+
+  void LineUpCaptions();
 
   static std::shared_ptr<Impl> Make(QWidget* parent, TLayoutDirection dir) {
     auto g = std::make_shared<Impl>();
@@ -71,6 +75,51 @@ struct TLayoutControl::Impl {
   TLayoutGroup* Root = nullptr;
 };
 
+namespace {
+
+// Lines the captions up again whenever the group's fonts change or it shows.
+class TCaptionAligner : public QObject {
+ public:
+  TCaptionAligner(QObject* parent, std::function<void()> lineUp)
+      : QObject(parent), FLineUp(std::move(lineUp)) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::Show) FLineUp();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> FLineUp;
+};
+
+}  // namespace
+
+void TLayoutGroup::Impl::LineUpCaptions() {
+  if (!CaptionsAligned) return;
+  std::vector<QWidget*> captions;  // caption labels: at least the column's width
+  std::vector<QWidget*> leaders;   // a row's first item: exactly that width
+  int width = 0;
+  for (const Child& child : Children) {
+    if (child.Item) {
+      const TLayoutItem::Impl& item = *child.Item->FImpl;
+      if (!item.CaptionVisible || item.CaptionText.empty()) continue;
+      item.Caption->setMinimumWidth(0);
+      width = std::max(width, item.Caption->sizeHint().width());
+      captions.push_back(item.Caption);
+    } else if (child.Group && child.Group->FImpl->Direction == TLayoutDirection::Horizontal &&
+               !child.Group->FImpl->Children.empty()) {
+      const Child& first = child.Group->FImpl->Children.front();
+      if (!first.Item || !first.Item->FImpl->ControlWidget) continue;
+      const TLayoutItem::Impl& item = *first.Item->FImpl;
+      if (item.CaptionVisible && !item.CaptionText.empty()) continue;
+      width = std::max(width, item.ControlWidget->sizeHint().width());
+      leaders.push_back(item.Box);
+    }
+  }
+  for (QWidget* caption : captions) caption->setMinimumWidth(width);
+  // The row's own spacing stands in for the gap between caption and field.
+  for (QWidget* leader : leaders) leader->setFixedWidth(width);
+}
+
 // --- TLayoutItem
 
 std::string TLayoutItem::Caption() const {
@@ -81,11 +130,13 @@ void TLayoutItem::SetCaption(const std::string& caption) {
   FImpl->CaptionText = caption;
   FImpl->Caption->setText(detail::PlainCaption(caption));
   FImpl->ShowCaption();
+  if (FGroup) FGroup->FImpl->LineUpCaptions();
 }
 
 void TLayoutItem::SetCaptionVisible(bool on) {
   FImpl->CaptionVisible = on;
   FImpl->ShowCaption();
+  if (FGroup) FGroup->FImpl->LineUpCaptions();
 }
 
 bool TLayoutItem::Visible() const {
@@ -143,6 +194,14 @@ void TLayoutGroup::SetAlignment(TAlign align) {
   for (int i = 0; i < FImpl->Body->count(); ++i)
     if (QWidget* child = FImpl->Body->itemAt(i)->widget()) FImpl->Fit(child);
   outer->setAlignment(FImpl->Body, where);
+}
+
+void TLayoutGroup::SetCaptionsAligned(bool on) {
+  if (on && !FImpl->CaptionsAligned)
+    FImpl->Frame->installEventFilter(
+        new TCaptionAligner(FImpl->Frame, [impl = FImpl.get()] { impl->LineUpCaptions(); }));
+  FImpl->CaptionsAligned = on;
+  FImpl->LineUpCaptions();
 }
 
 bool TLayoutGroup::Visible() const {

@@ -54,6 +54,11 @@ class ORDERDESK_API TLayoutGroup {
   // Left (the default) lets the children fill the width; Right or Center
   // keeps them at their natural width, pushed to that side.
   void SetAlignment(TAlign align);
+  // One column of captioned fields: the captions of the group's items take
+  // one width, so their controls start at one line. A row (a side-by-side
+  // group) whose first item shows no caption takes that item, a check box
+  // say, as its caption. Kept when captions, fonts or the scale change.
+  void SetCaptionsAligned(bool on);
   bool Visible() const;
   void SetVisible(bool visible);
   bool Enabled() const;

@@ -179,6 +179,10 @@ std::int64_t TSpinEdit::IntValue() const {
   return static_cast<std::int64_t>(v);
 }
 
+void TSpinEdit::SetAlignment(TAlign align) {
+  L(this)->setAlignment(detail::ToQt(align));
+}
+
 double TSpinEdit::MinValue() const {
   return L(this)->Min;
 }
@@ -224,10 +228,6 @@ TSpinValueType TSpinEdit::ValueType() const {
 void TSpinEdit::SetValueType(TSpinValueType type) {
   L(this)->Type = type;
   UpdateValidator(*L(this));
-}
-
-void TSpinEdit::SetAlignment(TAlign align) {
-  L(this)->setAlignment(detail::ToQt(align));
 }
 
 void TSpinEdit::SetDisplayFormat(const std::string& pattern) {

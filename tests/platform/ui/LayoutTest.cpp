@@ -105,4 +105,44 @@ TEST_F(LayoutTest, FocusedControlIsTheOneThatGotTheFocus) {
   EXPECT_FALSE(Qty->Focused());
 }
 
+TEST_F(LayoutTest, AGroupMovesRightAfterItsSibling) {
+  auto* extra = Layout->AddGroup("lgExtra", nullptr, ui::TLayoutDirection::Vertical);
+  auto* note = Dialog.Frame.Make<ui::TTextEdit>("edtNote");
+  Layout->AddItem("liNote", extra, note, "Note");
+  Layout->MoveGroupAfter(extra, Row1);
+  EXPECT_EQ(Names(Layout->Items()),
+            (std::vector<std::string>{"liAcct", "liQty", "liNote", "liPrice"}));
+  Dialog.Form.Show();
+  EXPECT_LT(note->Widget()->mapTo(Layout->Widget(), QPoint()).y(),
+            Price->Widget()->mapTo(Layout->Widget(), QPoint()).y());
+}
+
+TEST_F(LayoutTest, AlignedCaptionsStartTheirFieldsAtOneLineAndACheckBoxRowJoinsThem) {
+  // One column: a short and a long caption, and a row led by a check box.
+  auto* column = Layout->AddGroup("lgColumn", nullptr, ui::TLayoutDirection::Vertical);
+  auto* shortEdit = Dialog.Frame.Make<ui::TTextEdit>("edtShort");
+  auto* longEdit = Dialog.Frame.Make<ui::TTextEdit>("edtLong");
+  auto* box = Dialog.Frame.Make<ui::TCheckBox>("ckbPrice");
+  auto* boxed = Dialog.Frame.Make<ui::TSpinEdit>("sedtPrice");
+  Layout->AddItem("liShort", column, shortEdit, "Qty");
+  Layout->AddItem("liLong", column, longEdit, "A much longer caption");
+  auto* row = Layout->AddGroup("lgRow", column, ui::TLayoutDirection::Horizontal);
+  Layout->AddItem("liBox", row, box)->SetCaptionVisible(false);
+  Layout->AddItem("liBoxed", row, boxed)->SetCaptionVisible(false);
+  box->SetCaption("Price");
+  column->SetCaptionsAligned(true);
+  Dialog.Form.SetClientWidth(500);
+  Dialog.Form.Show();
+  auto left = [&](ui::TControl* c) { return c->Widget()->mapTo(Layout->Widget(), QPoint()).x(); };
+  EXPECT_EQ(left(shortEdit), left(longEdit));
+  EXPECT_NEAR(left(boxed), left(longEdit), 8);
+  // A longer caption set later (a language switch) moves the whole column.
+  const int before = left(shortEdit);
+  Layout->FindItem("liShort")->SetCaption("An even much longer caption than before");
+  Dialog.Form.Hide();
+  Dialog.Form.Show();
+  EXPECT_GT(left(shortEdit), before);
+  EXPECT_EQ(left(shortEdit), left(longEdit));
+}
+
 }  // namespace
