@@ -91,8 +91,9 @@ class TFormDialog : public QDialog {
 
 namespace {
 
+// A form's dialog has no parent, so Qt never destroys it before the form.
 TFormDialog* Dialog(const TForm* form) {
-  return static_cast<TFormDialog*>(form->Widget());
+  return detail::As<TFormDialog>(form);
 }
 
 }  // namespace
@@ -129,7 +130,8 @@ std::string TForm::Caption() const {
   return detail::S(Widget()->windowTitle());
 }
 void TForm::SetCaption(const std::string& caption) {
-  Widget()->setWindowTitle(detail::Q(caption));
+  const QString title = detail::Q(caption);
+  if (Widget()->windowTitle() != title) Widget()->setWindowTitle(title);
 }
 
 int TForm::ClientWidth() const {

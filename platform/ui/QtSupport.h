@@ -67,6 +67,15 @@ void Fire(const F& handler, A&&... args) {
   copy(std::forward<A>(args)...);
 }
 
+// The control's widget as the Qt class its control made it, or null once Qt
+// has destroyed it (a parent that died first). Every control follows one
+// rule for a widget that is gone: a getter answers the empty value, a setter
+// does nothing. Never null while the frame that made the control lives.
+template <class W>
+W* As(const TControl* control) {
+  return static_cast<W*>(control->Widget());
+}
+
 // Marks the button that the Escape key presses in its form.
 inline constexpr const char* kCancelProperty = "orderdesk.cancel";
 
