@@ -16,6 +16,7 @@ namespace {
 
 const char* const kControlProperty = "orderdesk.control";
 int gDispatchDepth = 0;
+detail::TDispatchObserver gDispatchObserver = nullptr;
 
 // The character a key press stands for, as the key press handlers see it;
 // 0 for keys they are not told about.
@@ -114,10 +115,13 @@ QString PlainCaption(const std::string& caption) {
 }
 
 TDispatchScope::TDispatchScope() {
-  ++gDispatchDepth;
+  if (gDispatchDepth++ == 0 && gDispatchObserver) gDispatchObserver(true);
 }
 TDispatchScope::~TDispatchScope() {
-  --gDispatchDepth;
+  if (--gDispatchDepth == 0 && gDispatchObserver) gDispatchObserver(false);
+}
+void SetDispatchObserver(TDispatchObserver observer) {
+  gDispatchObserver = observer;
 }
 bool InDispatch() {
   return gDispatchDepth > 0;

@@ -56,6 +56,10 @@ class TDispatchScope {
   TDispatchScope& operator=(const TDispatchScope&) = delete;
 };
 bool InDispatch();
+// Told when the outermost handler starts (true) and when it ends (false):
+// the bench times the module's own work with it. One per process; null: none.
+using TDispatchObserver = void (*)(bool entering);
+void SetDispatchObserver(TDispatchObserver observer);
 
 // Runs a handler on a copy, so that the handler may destroy the control that
 // holds it.
