@@ -2,8 +2,9 @@
 // it, on the simulated host, answered by the robot; beside it the same form
 // hand-built in Qt and an empty QDialog, in the same process.
 //
-//   bench                 side by side, first open, modeless close, long run
+//   bench                 first open, side by side, long run, modeless close
 //   bench --cycles N      length of the long run (default 10000)
+//   bench --only PART     one of first-open, cycle, long, modeless
 //   bench --first-open module|hand   one first open in this process (ms)
 #include <malloc.h>
 #include <unistd.h>
@@ -261,9 +262,10 @@ void SideBySide(TModuleCycle& module, THandCycle& hand, TEmptyCycle& empty) {
   std::printf("  empty QDialog   %8.3f ms\n", ec);
   std::printf("  goal 1  module / hand-built          %.2fx  (goal <= 1.2x)\n", mc / hc);
   std::printf("  goal 2  module own / empty QDialog   %.2fx  (goal < 0.5x)\n", mo / ec);
-  std::printf("          hand-built own / empty QDialog %.2fx  (the robot and show outside "
-              "events)\n",
-              ho / ec);
+  std::printf(
+      "          hand-built own / empty QDialog %.2fx  (the robot and show outside "
+      "events)\n",
+      ho / ec);
 }
 
 // One first open in a fresh process: the dialog built, filled and on screen.
@@ -300,7 +302,8 @@ void FirstOpens(const char* self) {
     module.push_back(once("module"));
     hand.push_back(once("hand"));
   }
-  const int over = int(std::count_if(module.begin(), module.end(), [](double v) { return v > 16.7; }));
+  const int over =
+      int(std::count_if(module.begin(), module.end(), [](double v) { return v > 16.7; }));
   std::printf("first open, fresh process, %d runs each\n", kRuns);
   std::printf("  module      median %.2f ms, max %.2f ms, %d over 16.7 ms\n", Median(module),
               *std::max_element(module.begin(), module.end()), over);
@@ -322,12 +325,14 @@ void ModelessClose(TWorld& world) {
       record.Order = &world.Order("M" + std::to_string(next++));
       record.Action = OrderAction::Change;
       world.Host.Channel.Raise(MSG_TAKE_ORDER_ACTION, &record);
+      QCoreApplication::processEvents();
     }
-    QCoreApplication::processEvents();
     const std::vector<ui::TForm*> open = ui::TForm::OpenForms();
     const auto start = TClock::now();
+    // The user closes them one by one; the event loop runs in between.
     for (ui::TForm* form : open) {
       form->Close();
+      QCoreApplication::processEvents();
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     const double perWindow = Ms(TClock::now() - start) / double(open.size());
@@ -347,8 +352,7 @@ void LongRun(TModuleCycle& module, int cycles) {
   const double early = TimeBlock(kWindow, [&] { module.Run(); }).CycleMs;
   for (int i = kWarmUp + 2 * kWindow; i < cycles; ++i) module.Run();
   const double late = TimeBlock(kWindow, [&] { module.Run(); }).CycleMs;
-  const double heapPerCycle =
-      (double(HeapInUse()) - double(heap)) / double(cycles - kWarmUp);
+  const double heapPerCycle = (double(HeapInUse()) - double(heap)) / double(cycles - kWarmUp);
   std::printf("  cycle time  %.3f ms after warm-up, %.3f ms at the end (%.2fx)\n", early, late,
               late / early);
   std::printf("  heap        %+.1f bytes a cycle\n", heapPerCycle);
@@ -364,12 +368,17 @@ int main(int argc, char** argv) {
   try {
     if (argc == 3 && std::strcmp(argv[1], "--first-open") == 0) return FirstOpen(argv[2]);
     int cycles = 10000;
-    if (argc == 3 && std::strcmp(argv[1], "--cycles") == 0) cycles = std::max(2000, std::atoi(argv[2]));
-    FirstOpens(argv[0]);
+    std::string only;
+    for (int i = 1; i + 1 < argc; i += 2) {
+      if (std::strcmp(argv[i], "--cycles") == 0) cycles = std::max(2000, std::atoi(argv[i + 1]));
+      if (std::strcmp(argv[i], "--only") == 0) only = argv[i + 1];
+    }
+    auto part = [&only](const char* name) { return only.empty() || only == name; };
+    if (part("first-open")) FirstOpens(argv[0]);
     TWorld world;
     TPluginLoader plugin(ORDERDESK_PLUGIN_PATH);
     plugin.Initialize();
-    {
+    if (part("cycle") || part("long")) {
       TModuleCycle module(world);
       THandCycle hand(world);
       TEmptyCycle empty;
@@ -378,10 +387,10 @@ int main(int argc, char** argv) {
         hand.Run();
         empty.Run();
       }
-      SideBySide(module, hand, empty);
-      LongRun(module, cycles);
+      if (part("cycle")) SideBySide(module, hand, empty);
+      if (part("long")) LongRun(module, cycles);
     }
-    ModelessClose(world);
+    if (part("modeless")) ModelessClose(world);
     plugin.Finalize();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "bench: %s\n", e.what());

@@ -196,16 +196,29 @@ void TControl::HookInnerWidget(QWidget* inner) {
 
 void TControl::SetVisible(bool visible) {
   FVisible = visible;
-  if (QWidget* w = Widget()) w->setVisible(visible);
+  if (QWidget* w = Widget()) w->setVisible(visible && !FHeldHidden);
 }
 
 bool TControl::Enabled() const {
-  QWidget* w = Widget();
-  return w && !w->testAttribute(Qt::WA_ForceDisabled);
+  return Widget() && FEnabled;
 }
 
 void TControl::SetEnabled(bool enabled) {
-  if (QWidget* w = Widget()) w->setEnabled(enabled);
+  FEnabled = enabled;
+  if (QWidget* w = Widget()) w->setEnabled(enabled && !FHeldDisabled);
+}
+
+void TControl::SetHeldByLayout(bool hidden, bool disabled) {
+  QWidget* w = Widget();
+  if (!w) return;
+  if (hidden != FHeldHidden) {
+    FHeldHidden = hidden;
+    w->setVisible(FVisible && !hidden);
+  }
+  if (disabled != FHeldDisabled) {
+    FHeldDisabled = disabled;
+    w->setEnabled(FEnabled && !disabled);
+  }
 }
 
 bool TControl::CanFocus() const {

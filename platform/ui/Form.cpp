@@ -48,6 +48,10 @@ class TFormDialog : public QDialog {
 
   void setVisible(bool visible) override {
     const bool was = isVisible();
+    // Every change of the active window makes Qt visit every widget of every
+    // open window: with many modeless windows open, closing one that is not
+    // the active one must not move the activation.
+    const bool wasActive = isActiveWindow() || QApplication::activeWindow() == nullptr;
     QDialog::setVisible(visible);
     if (!FForm || was == isVisible()) return;
     TForm* form = FForm;
@@ -57,7 +61,7 @@ class TFormDialog : public QDialog {
       gOpenForms.push_back(form);
       detail::ActivateWindow(this);
       detail::Fire(form->OnShow);
-    } else {
+    } else if (wasActive) {
       ActivateTopForm();
     }
   }

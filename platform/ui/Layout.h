@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/Control.h"
@@ -34,6 +35,7 @@ class TLayoutItem {
   friend class TLayoutControl;
   friend class TLayoutGroup;
   TLayoutItem() = default;
+  void Apply();
   std::string FName;
   TControl* FControl = nullptr;  // borrowed; owned by the frame
   TLayoutGroup* FGroup = nullptr;
@@ -66,6 +68,8 @@ class TLayoutGroup {
   friend class TLayoutControl;
   friend class TLayoutItem;
   TLayoutGroup() = default;
+  void RefreshBelow();
+  void ReshowBelow();
   std::string FName;
   TLayoutGroup* FParent = nullptr;
   struct Impl;
@@ -93,6 +97,7 @@ class TLayoutControl : public TControl {
   int ContentWidth() const;
 
  private:
+  std::pair<int, int> ContentSize() const;
   struct Impl;
   std::unique_ptr<Impl> FImpl;
 };
