@@ -266,9 +266,12 @@ int TControl::FontSize() const {
   return w ? w->font().pointSize() : 0;
 }
 
+// The dialogs set their fonts and colours on every open: unchanged, they
+// cost nothing (a new font or palette makes Qt re-style the widget tree).
 void TControl::SetFontSize(int points) {
   QWidget* w = Widget();
   if (!w || points <= 0) return;
+  if ((w->font().resolveMask() & QFont::SizeResolved) && w->font().pointSize() == points) return;
   QFont f = w->font();
   f.setPointSize(points);
   w->setFont(f);
@@ -277,6 +280,11 @@ void TControl::SetFontSize(int points) {
 void TControl::SetFontColor(TColor color) {
   QWidget* w = Widget();
   if (!w) return;
+  const QColor wanted = detail::ToQColor(color);
+  const QPalette& now = w->palette();
+  if (w->testAttribute(Qt::WA_SetPalette) && now.color(QPalette::WindowText) == wanted &&
+      now.color(QPalette::Text) == wanted && now.color(QPalette::ButtonText) == wanted)
+    return;
   QPalette p = w->palette();
   p.setColor(QPalette::WindowText, detail::ToQColor(color));
   p.setColor(QPalette::Text, detail::ToQColor(color));
@@ -292,6 +300,7 @@ TColor TControl::FontColor() const {
 void TControl::SetBold(bool bold) {
   QWidget* w = Widget();
   if (!w) return;
+  if ((w->font().resolveMask() & QFont::WeightResolved) && w->font().bold() == bold) return;
   QFont f = w->font();
   f.setBold(bold);
   w->setFont(f);
