@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLayout>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -135,6 +136,12 @@ class TModuleCycle {
         *FShown = TClock::now();
         FShown = nullptr;
       }
+      if (FCountTree) {
+        FWidgets = form.Widget()->findChildren<QWidget*>().size();
+        FLayouts = form.Widget()->findChildren<QLayout*>().size();
+        FObjects = form.Widget()->findChildren<QObject*>().size();
+        FCountTree = false;
+      }
       ui::TRobot robot(&form);
       robot.Type("edtPrice", TypedPrice(FCycle));
       robot.Click("btnOK");
@@ -156,10 +163,17 @@ class TModuleCycle {
     ++FCycle;
     FWorld.CheckOneAcceptedAction();
   }
+  // Widgets and layouts of the dialog as shown, counted on the next cycle.
+  void CountTree() { FCountTree = true; }
+  qsizetype Widgets() const { return FWidgets; }
+  qsizetype Layouts() const { return FLayouts; }
+  qsizetype Objects() const { return FObjects; }
 
  private:
   TWorld& FWorld;
   TCustomClientOrder& FOrder;
+  bool FCountTree = false;
+  qsizetype FWidgets = 0, FLayouts = 0, FObjects = 0;
   int FOwner = 0;
   std::unique_ptr<TPersistent> FView;
   int FCycle = 0;
@@ -170,6 +184,7 @@ class TModuleCycle {
 class THandCycle {
  public:
   explicit THandCycle(TWorld& world) : FWorld(world), FOrder(world.Order("H1")) {}
+  QWidget* Form() const { return FForm.get(); }
   void Run(TClock::time_point* shown = nullptr) {
     if (!FForm) FForm = std::make_unique<bench::THandBuiltChange>();
     FForm->Fill(FOrder);
@@ -256,6 +271,14 @@ void SideBySide(TModuleCycle& module, THandCycle& hand, TEmptyCycle& empty) {
   }
   const double mc = Median(moduleMs), hc = Median(handMs), ec = Median(emptyMs);
   const double mo = Median(moduleOwn), ho = Median(handOwn);
+  module.CountTree();
+  module.Run();
+  std::printf(
+      "widget tree: module %lld widgets, %lld layouts, %lld objects; hand-built %lld "
+      "widgets, %lld layouts\n",
+      (long long)module.Widgets(), (long long)module.Layouts(), (long long)module.Objects(),
+      (long long)hand.Form()->findChildren<QWidget*>().size(),
+      (long long)hand.Form()->findChildren<QLayout*>().size());
   std::printf("change cycle, median of %d blocks of %d\n", kRounds, kBlock);
   std::printf("  module          %8.3f ms   own work %.3f ms\n", mc, mo);
   std::printf("  hand-built Qt   %8.3f ms   own work %.3f ms\n", hc, ho);
