@@ -366,20 +366,29 @@ void ModelessClose(TWorld& world) {
   world.Host.Config.SetUserSetting("ChangeOrderShowModel", "Y");
 }
 
-void LongRun(TModuleCycle& module, int cycles) {
+// The hand-built form runs beside the module at both ends: on a shared
+// machine, the ratio tells a slow-down from the neighbours' load.
+void LongRun(TModuleCycle& module, THandCycle& hand, int cycles) {
   constexpr int kWarmUp = 500, kWindow = 500;
   std::printf("long run, %d change cycles\n", cycles);
   for (int i = 0; i < kWarmUp; ++i) module.Run();
+  const double early = TimeBlock(kWindow, [&] { module.Run(); }).CycleMs;
+  const double earlyHand = TimeBlock(kWindow, [&] { hand.Run(); }).CycleMs;
+  // Memory over the module's cycles only.
   const std::size_t heap = HeapInUse();
   const double rss = ResidentMb();
-  const double early = TimeBlock(kWindow, [&] { module.Run(); }).CycleMs;
-  for (int i = kWarmUp + 2 * kWindow; i < cycles; ++i) module.Run();
+  const int middle = cycles - kWarmUp - 2 * kWindow;
+  for (int i = 0; i < middle; ++i) module.Run();
+  const double heapPerCycle = (double(HeapInUse()) - double(heap)) / double(middle);
+  const double rssEnd = ResidentMb();
   const double late = TimeBlock(kWindow, [&] { module.Run(); }).CycleMs;
-  const double heapPerCycle = (double(HeapInUse()) - double(heap)) / double(cycles - kWarmUp);
+  const double lateHand = TimeBlock(kWindow, [&] { hand.Run(); }).CycleMs;
   std::printf("  cycle time  %.3f ms after warm-up, %.3f ms at the end (%.2fx)\n", early, late,
               late / early);
+  std::printf("  against hand-built  %.2fx after warm-up, %.2fx at the end\n", early / earlyHand,
+              late / lateHand);
   std::printf("  heap        %+.1f bytes a cycle\n", heapPerCycle);
-  std::printf("  resident    %.1f MB after warm-up, %.1f MB at the end\n", rss, ResidentMb());
+  std::printf("  resident    %.1f MB after warm-up, %.1f MB at the end\n", rss, rssEnd);
 }
 
 }  // namespace
@@ -411,7 +420,7 @@ int main(int argc, char** argv) {
         empty.Run();
       }
       if (part("cycle")) SideBySide(module, hand, empty);
-      if (part("long")) LongRun(module, cycles);
+      if (part("long")) LongRun(module, hand, cycles);
     }
     if (part("modeless")) ModelessClose(world);
     plugin.Finalize();
