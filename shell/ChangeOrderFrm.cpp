@@ -52,10 +52,10 @@ void TChangeOrderFrm::SubmitActionExecute(void* sender) {
 void TChangeOrderFrm::UpdateShortcutAction() {
   if (!FShortcutList) FShortcutList = std::make_unique<std::vector<TCustomViewShortcut>>();
   FShortcutList->clear();
-  FSubmitAction->SetShortcut({});
   TCustomShortcutManager::GetInstance()->GetShortcuts(ChangeOrderViewID, *FShortcutList);
-  if (!FShortcutList->empty() && !FShortcutList->front().Shortcut.empty())
-    FSubmitAction->SetShortcut(FShortcutList->front().Shortcut);
+  // Set once, to what it is now: the key map is rebuilt only when it changed.
+  FSubmitAction->SetShortcut(FShortcutList->empty() ? std::string()
+                                                    : FShortcutList->front().Shortcut);
 }
 
 void TChangeOrderFrm::SetChangeFrame(TChangeOrderFrame* frame) {

@@ -36,9 +36,11 @@ TAction::~TAction() {
 }
 
 void TAction::SetShortcut(const std::string& keyText) {
-  if (FImpl->Action)
-    FImpl->Action->setShortcut(
-        QKeySequence::fromString(detail::Q(keyText), QKeySequence::PortableText));
+  QAction* action = FImpl->Action;
+  if (!action) return;
+  const QKeySequence keys =
+      QKeySequence::fromString(detail::Q(keyText), QKeySequence::PortableText);
+  if (action->shortcut() != keys) action->setShortcut(keys);
 }
 
 std::string TAction::Shortcut() const {

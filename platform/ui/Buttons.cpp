@@ -14,7 +14,23 @@ namespace ui {
 namespace {
 
 QAbstractButton* B(const TControl* c) {
-  return static_cast<QAbstractButton*>(c->Widget());
+  return detail::As<QAbstractButton>(c);
+}
+
+std::string ButtonCaption(const TControl* c) {
+  const QAbstractButton* b = B(c);
+  return b ? detail::S(b->text()) : std::string();
+}
+
+void SetButtonCaption(const TControl* c, const std::string& caption) {
+  QAbstractButton* b = B(c);
+  const QString text = detail::Q(caption);
+  if (b && b->text() != text) b->setText(text);
+}
+
+bool ButtonChecked(const TControl* c) {
+  const QAbstractButton* b = B(c);
+  return b && b->isChecked();
 }
 
 // Check boxes and radio buttons: clicked comes from the user only, toggled
@@ -67,25 +83,25 @@ QButtonGroup* NamedGroup(QWidget* scope, const QString& name) {
 
 TButton::TButton(QWidget* parent, const std::string& name)
     : TControl(new TEnterButton(parent), name) {
-  auto* button = static_cast<QPushButton*>(Widget());
+  auto* button = detail::As<QPushButton>(this);
   // Enter belongs to the focused control and the default button only.
   button->setAutoDefault(false);
   QObject::connect(button, &QPushButton::clicked, Context(), [this] { detail::Fire(OnClick); });
 }
 
 std::string TButton::Caption() const {
-  return detail::S(B(this)->text());
+  return ButtonCaption(this);
 }
 void TButton::SetCaption(const std::string& caption) {
-  B(this)->setText(detail::Q(caption));
+  SetButtonCaption(this, caption);
 }
 
 void TButton::SetCancel(bool on) {
-  B(this)->setProperty(detail::kCancelProperty, on);
+  if (QAbstractButton* b = B(this)) b->setProperty(detail::kCancelProperty, on);
 }
 
 void TButton::SetDefault(bool on) {
-  static_cast<QPushButton*>(B(this))->setDefault(on);
+  if (auto* b = detail::As<QPushButton>(this)) b->setDefault(on);
 }
 
 bool TButton::IsDefault() const {
@@ -93,7 +109,7 @@ bool TButton::IsDefault() const {
 }
 
 void TButton::Click() {
-  if (CanFocus()) B(this)->click();
+  if (CanFocus()) B(this)->click();  // CanFocus: the widget is there
 }
 
 TCheckBox::TCheckBox(QWidget* parent, const std::string& name)
@@ -102,16 +118,16 @@ TCheckBox::TCheckBox(QWidget* parent, const std::string& name)
 }
 
 std::string TCheckBox::Caption() const {
-  return detail::S(B(this)->text());
+  return ButtonCaption(this);
 }
 void TCheckBox::SetCaption(const std::string& caption) {
-  B(this)->setText(detail::Q(caption));
+  SetButtonCaption(this, caption);
 }
 bool TCheckBox::Checked() const {
-  return B(this)->isChecked();
+  return ButtonChecked(this);
 }
 void TCheckBox::SetChecked(bool checked) {
-  B(this)->setChecked(checked);
+  if (QAbstractButton* b = B(this)) b->setChecked(checked);
 }
 
 TRadioButton::TRadioButton(QWidget* parent, const std::string& name)
@@ -120,16 +136,17 @@ TRadioButton::TRadioButton(QWidget* parent, const std::string& name)
 }
 
 std::string TRadioButton::Caption() const {
-  return detail::S(B(this)->text());
+  return ButtonCaption(this);
 }
 void TRadioButton::SetCaption(const std::string& caption) {
-  B(this)->setText(detail::Q(caption));
+  SetButtonCaption(this, caption);
 }
 bool TRadioButton::Checked() const {
-  return B(this)->isChecked();
+  return ButtonChecked(this);
 }
 void TRadioButton::SetChecked(bool checked) {
   QAbstractButton* button = B(this);
+  if (!button) return;
   if (checked || !button->isChecked()) return button->setChecked(checked);
   // Qt keeps the checked button of an exclusive group checked; code may
   // clear it (a dialog that starts with no choice made).
@@ -144,6 +161,7 @@ void TRadioButton::SetChecked(bool checked) {
 
 void TRadioButton::SetGroupName(const std::string& group) {
   QAbstractButton* button = B(this);
+  if (!button) return;
   if (QButtonGroup* old = button->group()) old->removeButton(button);
   FGroupName = group;
   button->setAutoExclusive(group.empty());

@@ -16,6 +16,7 @@ namespace {
 
 const char* const kControlProperty = "orderdesk.control";
 int gDispatchDepth = 0;
+detail::TDispatchObserver gDispatchObserver = nullptr;
 
 // The character a key press stands for, as the key press handlers see it;
 // 0 for keys they are not told about.
@@ -114,10 +115,13 @@ QString PlainCaption(const std::string& caption) {
 }
 
 TDispatchScope::TDispatchScope() {
-  ++gDispatchDepth;
+  if (gDispatchDepth++ == 0 && gDispatchObserver) gDispatchObserver(true);
 }
 TDispatchScope::~TDispatchScope() {
-  --gDispatchDepth;
+  if (--gDispatchDepth == 0 && gDispatchObserver) gDispatchObserver(false);
+}
+void SetDispatchObserver(TDispatchObserver observer) {
+  gDispatchObserver = observer;
 }
 bool InDispatch() {
   return gDispatchDepth > 0;
@@ -192,16 +196,29 @@ void TControl::HookInnerWidget(QWidget* inner) {
 
 void TControl::SetVisible(bool visible) {
   FVisible = visible;
-  if (QWidget* w = Widget()) w->setVisible(visible);
+  if (QWidget* w = Widget()) w->setVisible(visible && !FHeldHidden);
 }
 
 bool TControl::Enabled() const {
-  QWidget* w = Widget();
-  return w && !w->testAttribute(Qt::WA_ForceDisabled);
+  return Widget() && FEnabled;
 }
 
 void TControl::SetEnabled(bool enabled) {
-  if (QWidget* w = Widget()) w->setEnabled(enabled);
+  FEnabled = enabled;
+  if (QWidget* w = Widget()) w->setEnabled(enabled && !FHeldDisabled);
+}
+
+void TControl::SetHeldByLayout(bool hidden, bool disabled) {
+  QWidget* w = Widget();
+  if (!w) return;
+  if (hidden != FHeldHidden) {
+    FHeldHidden = hidden;
+    w->setVisible(FVisible && !hidden);
+  }
+  if (disabled != FHeldDisabled) {
+    FHeldDisabled = disabled;
+    w->setEnabled(FEnabled && !disabled);
+  }
 }
 
 bool TControl::CanFocus() const {
@@ -249,9 +266,12 @@ int TControl::FontSize() const {
   return w ? w->font().pointSize() : 0;
 }
 
+// The dialogs set their fonts and colours on every open: unchanged, they
+// cost nothing (a new font or palette makes Qt re-style the widget tree).
 void TControl::SetFontSize(int points) {
   QWidget* w = Widget();
   if (!w || points <= 0) return;
+  if ((w->font().resolveMask() & QFont::SizeResolved) && w->font().pointSize() == points) return;
   QFont f = w->font();
   f.setPointSize(points);
   w->setFont(f);
@@ -260,6 +280,11 @@ void TControl::SetFontSize(int points) {
 void TControl::SetFontColor(TColor color) {
   QWidget* w = Widget();
   if (!w) return;
+  const QColor wanted = detail::ToQColor(color);
+  const QPalette& now = w->palette();
+  if (w->testAttribute(Qt::WA_SetPalette) && now.color(QPalette::WindowText) == wanted &&
+      now.color(QPalette::Text) == wanted && now.color(QPalette::ButtonText) == wanted)
+    return;
   QPalette p = w->palette();
   p.setColor(QPalette::WindowText, detail::ToQColor(color));
   p.setColor(QPalette::Text, detail::ToQColor(color));
@@ -275,6 +300,7 @@ TColor TControl::FontColor() const {
 void TControl::SetBold(bool bold) {
   QWidget* w = Widget();
   if (!w) return;
+  if ((w->font().resolveMask() & QFont::WeightResolved) && w->font().bold() == bold) return;
   QFont f = w->font();
   f.setBold(bold);
   w->setFont(f);

@@ -69,6 +69,10 @@ class ORDERDESK_API TControl {
   // The form the control sits in, if any.
   TForm* ParentForm() const;
 
+  // For the layout control: a hidden or disabled group holds the controls in
+  // it hidden or disabled on screen, leaving their own flags alone.
+  void SetHeldByLayout(bool hidden, bool disabled);
+
   // Finishes a pending user edit (a spin or date editor re-reads its typed
   // text); runs when the focus leaves and when Enter is pressed.
   virtual void CommitEdit() {}
@@ -87,6 +91,9 @@ class ORDERDESK_API TControl {
   std::unique_ptr<Impl> FCtl;
   std::string FName;
   bool FVisible = true;
+  bool FEnabled = true;
+  bool FHeldHidden = false;
+  bool FHeldDisabled = false;
 };
 
 }  // namespace ui

@@ -32,10 +32,10 @@ class TTimeLine : public QLineEdit {
 };
 
 TDateLine* D(const TControl* c) {
-  return static_cast<TDateLine*>(c->Widget());
+  return detail::As<TDateLine>(c);
 }
 TTimeLine* T(const TControl* c) {
-  return static_cast<TTimeLine*>(c->Widget());
+  return detail::As<TTimeLine>(c);
 }
 
 QString Shown(const TDateLine& w) {
@@ -47,6 +47,7 @@ QString Shown(const TTimeLine& w) {
 }
 
 void ApplyDate(TDateEdit* edit, std::optional<TDate> date) {
+  if (!D(edit)) return;
   TDateLine& w = *D(edit);
   const bool changed = w.Date != date;
   w.Date = date;
@@ -59,6 +60,7 @@ void ApplyDate(TDateEdit* edit, std::optional<TDate> date) {
 }
 
 void ApplyTime(TTimeEdit* edit, const TTime& time) {
+  if (!T(edit)) return;
   TTimeLine& w = *T(edit);
   const bool changed = w.Time != time;
   w.Time = time;
@@ -75,36 +77,40 @@ TDateEdit::TDateEdit(QWidget* parent, const std::string& name)
 }
 
 void TDateEdit::CommitEdit() {
-  TDateLine& w = *D(this);
-  if (!w.Editing) return;
-  const std::string typed = text::Trim(detail::S(w.text()));
+  TDateLine* line = D(this);
+  if (!line || !line->Editing) return;
+  const std::string typed = text::Trim(detail::S(line->text()));
   if (typed.empty()) return ApplyDate(this, std::nullopt);
   std::optional<TDate> date;
-  if (!w.EditFormat.empty()) date = dfmt::ParseDate(w.EditFormat, typed);
-  if (!date) date = dfmt::ParseDate(w.DisplayFormat, typed);
-  ApplyDate(this, date ? date : w.Date);
+  if (!line->EditFormat.empty()) date = dfmt::ParseDate(line->EditFormat, typed);
+  if (!date) date = dfmt::ParseDate(line->DisplayFormat, typed);
+  ApplyDate(this, date ? date : line->Date);
 }
 
 std::optional<TDate> TDateEdit::Date() const {
-  return D(this)->Date;
+  const TDateLine* w = D(this);
+  return w ? w->Date : std::nullopt;
 }
 void TDateEdit::SetDate(std::optional<TDate> date) {
   ApplyDate(this, date);
 }
 
 void TDateEdit::SetDisplayFormat(const std::string& pattern) {
-  D(this)->DisplayFormat = pattern;
-  if (!D(this)->Editing) D(this)->setText(Shown(*D(this)));
+  TDateLine* w = D(this);
+  if (!w) return;
+  w->DisplayFormat = pattern;
+  if (!w->Editing) w->setText(Shown(*w));
 }
 
 void TDateEdit::SetEditFormat(const std::string& pattern) {
-  D(this)->EditFormat = pattern;
+  if (TDateLine* w = D(this)) w->EditFormat = pattern;
 }
 void TDateEdit::SetShowButtons(bool on) {
-  D(this)->ShowButtons = on;
+  if (TDateLine* w = D(this)) w->ShowButtons = on;
 }
 std::string TDateEdit::Text() const {
-  return detail::S(D(this)->text());
+  const TDateLine* w = D(this);
+  return w ? detail::S(w->text()) : std::string();
 }
 
 TTimeEdit::TTimeEdit(QWidget* parent, const std::string& name)
@@ -114,27 +120,31 @@ TTimeEdit::TTimeEdit(QWidget* parent, const std::string& name)
 }
 
 void TTimeEdit::CommitEdit() {
-  TTimeLine& w = *T(this);
-  if (!w.Editing) return;
+  TTimeLine* line = T(this);
+  if (!line || !line->Editing) return;
   const std::optional<TTime> time =
-      dfmt::ParseTime(w.DisplayFormat, text::Trim(detail::S(w.text())));
-  ApplyTime(this, time ? *time : w.Time);
+      dfmt::ParseTime(line->DisplayFormat, text::Trim(detail::S(line->text())));
+  ApplyTime(this, time ? *time : line->Time);
 }
 
 TTime TTimeEdit::Time() const {
-  return T(this)->Time;
+  const TTimeLine* w = T(this);
+  return w ? w->Time : TTime();
 }
 void TTimeEdit::SetTime(const TTime& time) {
   ApplyTime(this, time);
 }
 
 void TTimeEdit::SetDisplayFormat(const std::string& pattern) {
-  T(this)->DisplayFormat = pattern;
-  if (!T(this)->Editing) T(this)->setText(Shown(*T(this)));
+  TTimeLine* w = T(this);
+  if (!w) return;
+  w->DisplayFormat = pattern;
+  if (!w->Editing) w->setText(Shown(*w));
 }
 
 std::string TTimeEdit::Text() const {
-  return detail::S(T(this)->text());
+  const TTimeLine* w = T(this);
+  return w ? detail::S(w->text()) : std::string();
 }
 
 }  // namespace ui

@@ -48,6 +48,10 @@ class TFormDialog : public QDialog {
 
   void setVisible(bool visible) override {
     const bool was = isVisible();
+    // Every change of the active window makes Qt visit every widget of every
+    // open window: with many modeless windows open, closing one that is not
+    // the active one must not move the activation.
+    const bool wasActive = isActiveWindow() || QApplication::activeWindow() == nullptr;
     QDialog::setVisible(visible);
     if (!FForm || was == isVisible()) return;
     TForm* form = FForm;
@@ -57,7 +61,7 @@ class TFormDialog : public QDialog {
       gOpenForms.push_back(form);
       detail::ActivateWindow(this);
       detail::Fire(form->OnShow);
-    } else {
+    } else if (wasActive) {
       ActivateTopForm();
     }
   }
@@ -91,8 +95,9 @@ class TFormDialog : public QDialog {
 
 namespace {
 
+// A form's dialog has no parent, so Qt never destroys it before the form.
 TFormDialog* Dialog(const TForm* form) {
-  return static_cast<TFormDialog*>(form->Widget());
+  return detail::As<TFormDialog>(form);
 }
 
 }  // namespace
@@ -129,7 +134,8 @@ std::string TForm::Caption() const {
   return detail::S(Widget()->windowTitle());
 }
 void TForm::SetCaption(const std::string& caption) {
-  Widget()->setWindowTitle(detail::Q(caption));
+  const QString title = detail::Q(caption);
+  if (Widget()->windowTitle() != title) Widget()->setWindowTitle(title);
 }
 
 int TForm::ClientWidth() const {

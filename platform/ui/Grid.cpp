@@ -98,7 +98,7 @@ class TGridDelegate : public QStyledItemDelegate {
 };
 
 TGridView* G(const TControl* c) {
-  return static_cast<TGridView*>(c->Widget());
+  return detail::As<TGridView>(c);
 }
 
 }  // namespace
@@ -121,22 +121,27 @@ TGrid::TGrid(QWidget* parent, const std::string& name) : TControl(new TGridView(
 }
 
 void TGrid::BeginUpdate() {
-  G(this)->setUpdatesEnabled(false);
+  if (TGridView* view = G(this)) view->setUpdatesEnabled(false);
 }
 
 void TGrid::EndUpdate() {
-  G(this)->setUpdatesEnabled(true);
-  G(this)->updateGeometry();
+  TGridView* view = G(this);
+  if (!view) return;
+  view->setUpdatesEnabled(true);
+  view->updateGeometry();
 }
 
 void TGrid::ClearColumns() {
-  G(this)->setColumnCount(0);
-  G(this)->Tags.clear();
-  G(this)->Aligns.clear();
+  TGridView* view = G(this);
+  if (!view) return;
+  view->setColumnCount(0);
+  view->Tags.clear();
+  view->Aligns.clear();
 }
 
 int TGrid::AddColumn(int tag, int width, TAlign align) {
   TGridView* view = G(this);
+  if (!view) return -1;
   const int column = view->columnCount();
   view->setColumnCount(column + 1);
   view->setColumnWidth(column, width);
@@ -147,7 +152,8 @@ int TGrid::AddColumn(int tag, int width, TAlign align) {
 }
 
 int TGrid::ColumnCount() const {
-  return G(this)->columnCount();
+  const TGridView* view = G(this);
+  return view ? view->columnCount() : 0;
 }
 
 int TGrid::ColumnWidth(int column) const {
@@ -160,29 +166,36 @@ void TGrid::SetColumnWidth(int column, int width) {
 }
 
 int TGrid::ColumnTag(int column) const {
-  const auto& tags = G(this)->Tags;
+  const TGridView* view = G(this);
+  if (!view) return 0;
+  const auto& tags = view->Tags;
   return column >= 0 && column < int(tags.size()) ? tags[column] : 0;
 }
 
 void TGrid::SetRowCount(int rows) {
-  G(this)->setRowCount(rows > 0 ? rows : 0);
-  G(this)->updateGeometry();
+  TGridView* view = G(this);
+  if (!view) return;
+  view->setRowCount(rows > 0 ? rows : 0);
+  view->updateGeometry();
 }
 
 int TGrid::RowCount() const {
-  return G(this)->rowCount();
+  const TGridView* view = G(this);
+  return view ? view->rowCount() : 0;
 }
 void TGrid::ClearRows() {
   SetRowCount(0);
 }
 
 std::string TGrid::Cell(int row, int column) const {
-  const QTableWidgetItem* item = G(this)->item(row, column);
+  const TGridView* view = G(this);
+  const QTableWidgetItem* item = view ? view->item(row, column) : nullptr;
   return item ? detail::S(item->text()) : std::string();
 }
 
 void TGrid::SetCell(int row, int column, const std::string& text) {
   TGridView* view = G(this);
+  if (!view) return;
   if (row < 0 || column < 0 || row >= view->rowCount() || column >= view->columnCount()) return;
   QTableWidgetItem* item = view->item(row, column);
   if (!item) {
@@ -196,22 +209,28 @@ void TGrid::SetCell(int row, int column, const std::string& text) {
 }
 
 void TGrid::SetRowHeight(int height) {
-  G(this)->verticalHeader()->setDefaultSectionSize(height);
-  G(this)->updateGeometry();
+  TGridView* view = G(this);
+  if (!view) return;
+  view->verticalHeader()->setDefaultSectionSize(height);
+  view->updateGeometry();
 }
 
 int TGrid::RowHeight() const {
-  return G(this)->verticalHeader()->defaultSectionSize();
+  const TGridView* view = G(this);
+  return view ? view->verticalHeader()->defaultSectionSize() : 0;
 }
 
 void TGrid::SetEmptyText(const std::string& text) {
-  G(this)->EmptyText = detail::Q(text);
-  G(this)->viewport()->update();
+  TGridView* view = G(this);
+  if (!view) return;
+  view->EmptyText = detail::Q(text);
+  view->viewport()->update();
 }
 
 void TGrid::Repaint() {
   // Every cell, not only those the viewport shows now.
   TGridView* view = G(this);
+  if (!view) return;
   const QSize size = view->sizeHint().expandedTo(QSize(1, 1));
   QPixmap pixmap(size);
   pixmap.fill(Qt::white);

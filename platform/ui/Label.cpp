@@ -44,7 +44,7 @@ class TLabelWidget : public QLabel {
 };
 
 TLabelWidget* W(const TControl* c) {
-  return static_cast<TLabelWidget*>(c->Widget());
+  return detail::As<TLabelWidget>(c);
 }
 
 }  // namespace
@@ -56,31 +56,40 @@ TLabel::TLabel(QWidget* parent, const std::string& name)
 }
 
 std::string TLabel::Caption() const {
-  return W(this)->Caption;
+  const TLabelWidget* w = W(this);
+  return w ? w->Caption : std::string();
 }
 
 void TLabel::SetCaption(const std::string& caption) {
-  W(this)->Caption = caption;
-  W(this)->setText(detail::PlainCaption(caption));
+  TLabelWidget* w = W(this);
+  // Refilled on every open: an unchanged caption costs nothing.
+  if (!w || w->Caption == caption) return;
+  w->Caption = caption;
+  w->setText(detail::PlainCaption(caption));
 }
 
 void TLabel::SetAlignment(TAlign align) {
-  W(this)->Align = align;
-  W(this)->setAlignment(detail::ToQt(align));
+  TLabelWidget* w = W(this);
+  if (!w) return;
+  w->Align = align;
+  w->setAlignment(detail::ToQt(align));
 }
 
 TAlign TLabel::Alignment() const {
-  return W(this)->Align;
+  const TLabelWidget* w = W(this);
+  return w ? w->Align : TAlign::Left;
 }
 
 void TLabel::SetEllipsis(bool on) {
-  W(this)->Ellipsis = on;
-  W(this)->updateGeometry();
-  W(this)->update();
+  TLabelWidget* w = W(this);
+  if (!w) return;
+  w->Ellipsis = on;
+  w->updateGeometry();
+  w->update();
 }
 
 void TLabel::SetWordWrap(bool on) {
-  W(this)->setWordWrap(on);
+  if (TLabelWidget* w = W(this)) w->setWordWrap(on);
 }
 
 }  // namespace ui

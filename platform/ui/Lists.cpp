@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QListWidget>
+#include <type_traits>
 
 #include "platform/ui/QtSupport.h"
 
@@ -10,10 +11,23 @@ namespace ui {
 namespace {
 
 QComboBox* CB(const TControl* c) {
-  return static_cast<QComboBox*>(c->Widget());
+  return detail::As<QComboBox>(c);
 }
 QListWidget* LW(const TControl* c) {
-  return static_cast<QListWidget*>(c->Widget());
+  return detail::As<QListWidget>(c);
+}
+
+template <class W>
+std::vector<std::string> ItemTexts(const W* w) {
+  std::vector<std::string> items;
+  if (!w) return items;
+  for (int i = 0; i < w->count(); ++i) {
+    if constexpr (std::is_same_v<W, QComboBox>)
+      items.push_back(detail::S(w->itemText(i)));
+    else
+      items.push_back(detail::S(w->item(i)->text()));
+  }
+  return items;
 }
 
 }  // namespace
@@ -29,6 +43,7 @@ void TComboBox::SetItems(const std::vector<std::string>& items) {
   // Refilling the list keeps the chosen index when it still exists; Qt's
   // choosing of the first item added to an empty box is undone.
   QComboBox* box = CB(this);
+  if (!box) return;
   const int index = box->currentIndex();
   {
     const QSignalBlocker block(box);
@@ -41,6 +56,7 @@ void TComboBox::SetItems(const std::vector<std::string>& items) {
 
 void TComboBox::AddItem(const std::string& item) {
   QComboBox* box = CB(this);
+  if (!box) return;
   const int index = box->currentIndex();
   const QSignalBlocker block(box);
   box->addItem(detail::Q(item));
@@ -48,24 +64,25 @@ void TComboBox::AddItem(const std::string& item) {
 }
 
 void TComboBox::ClearItems() {
-  CB(this)->clear();
+  if (QComboBox* box = CB(this)) box->clear();
 }
 
 std::vector<std::string> TComboBox::Items() const {
-  std::vector<std::string> items;
-  for (int i = 0; i < CB(this)->count(); ++i) items.push_back(detail::S(CB(this)->itemText(i)));
-  return items;
+  return ItemTexts(CB(this));
 }
 
 int TComboBox::ItemCount() const {
-  return CB(this)->count();
+  const QComboBox* box = CB(this);
+  return box ? box->count() : 0;
 }
 int TComboBox::ItemIndex() const {
-  return CB(this)->currentIndex();
+  const QComboBox* box = CB(this);
+  return box ? box->currentIndex() : -1;
 }
 
 void TComboBox::SetItemIndex(int index) {
-  CB(this)->setCurrentIndex(index >= 0 && index < CB(this)->count() ? index : -1);
+  if (QComboBox* box = CB(this))
+    box->setCurrentIndex(index >= 0 && index < box->count() ? index : -1);
 }
 
 std::string TComboBox::Text() const {
@@ -79,31 +96,33 @@ TListBox::TListBox(QWidget* parent, const std::string& name)
 }
 
 void TListBox::SetItems(const std::vector<std::string>& items) {
-  LW(this)->clear();
-  for (const std::string& item : items) LW(this)->addItem(detail::Q(item));
+  QListWidget* list = LW(this);
+  if (!list) return;
+  list->clear();
+  for (const std::string& item : items) list->addItem(detail::Q(item));
 }
 
 void TListBox::AddItem(const std::string& item) {
-  LW(this)->addItem(detail::Q(item));
+  if (QListWidget* list = LW(this)) list->addItem(detail::Q(item));
 }
 void TListBox::ClearItems() {
-  LW(this)->clear();
+  if (QListWidget* list = LW(this)) list->clear();
 }
 
 std::vector<std::string> TListBox::Items() const {
-  std::vector<std::string> items;
-  for (int i = 0; i < LW(this)->count(); ++i) items.push_back(detail::S(LW(this)->item(i)->text()));
-  return items;
+  return ItemTexts(LW(this));
 }
 
 int TListBox::ItemCount() const {
-  return LW(this)->count();
+  const QListWidget* list = LW(this);
+  return list ? list->count() : 0;
 }
 int TListBox::ItemIndex() const {
-  return LW(this)->currentRow();
+  const QListWidget* list = LW(this);
+  return list ? list->currentRow() : -1;
 }
 void TListBox::SetItemIndex(int index) {
-  LW(this)->setCurrentRow(index);
+  if (QListWidget* list = LW(this)) list->setCurrentRow(index);
 }
 
 }  // namespace ui

@@ -58,6 +58,10 @@ class TDispatchScope {
 };
 // Exported for the robot in the test-support library.
 ORDERDESK_API bool InDispatch();
+// Told when the outermost handler starts (true) and when it ends (false):
+// the bench times the module's own work with it. One per process; null: none.
+using TDispatchObserver = void (*)(bool entering);
+ORDERDESK_API void SetDispatchObserver(TDispatchObserver observer);
 
 // Runs a handler on a copy, so that the handler may destroy the control that
 // holds it.
@@ -67,6 +71,15 @@ void Fire(const F& handler, A&&... args) {
   F copy = handler;
   TDispatchScope scope;
   copy(std::forward<A>(args)...);
+}
+
+// The control's widget as the Qt class its control made it, or null once Qt
+// has destroyed it (a parent that died first). Every control follows one
+// rule for a widget that is gone: a getter answers the empty value, a setter
+// does nothing. Never null while the frame that made the control lives.
+template <class W>
+W* As(const TControl* control) {
+  return static_cast<W*>(control->Widget());
 }
 
 // Marks the button that the Escape key presses in its form.

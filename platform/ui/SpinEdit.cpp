@@ -37,7 +37,7 @@ class TSpinLine : public QLineEdit {
 };
 
 TSpinLine* L(const TControl* c) {
-  return static_cast<TSpinLine*>(c->Widget());
+  return detail::As<TSpinLine>(c);
 }
 
 bool Same(const std::optional<double>& a, const std::optional<double>& b) {
@@ -78,12 +78,21 @@ std::optional<double> Typed(const QString& text) {
   return v;
 }
 
+// One validator per editor for its whole life: the editors are refilled on
+// every open, and a validator made per fill would stay behind as a child.
 void UpdateValidator(TSpinLine& w) {
   const QString digits = w.Decimals > 0 ? QString::number(w.Decimals) : QStringLiteral("8");
   const QString re = w.Type == TSpinValueType::Integer
                          ? QStringLiteral("-?[0-9,]*")
                          : QStringLiteral("-?[0-9,]*\\.?[0-9]{0,%1}").arg(digits);
-  w.setValidator(new QRegularExpressionValidator(QRegularExpression(re), &w));
+  auto* validator = const_cast<QRegularExpressionValidator*>(
+      static_cast<const QRegularExpressionValidator*>(w.validator()));
+  if (!validator) {
+    w.setValidator(new QRegularExpressionValidator(QRegularExpression(re), &w));
+    return;
+  }
+  if (validator->regularExpression().pattern() != re)
+    validator->setRegularExpression(QRegularExpression(re));
 }
 
 // Handlers may destroy the editor; every step checks it is still there.
@@ -146,8 +155,9 @@ TSpinEdit::TSpinEdit(QWidget* parent, const std::string& name)
 }
 
 void TSpinEdit::CommitEdit() {
-  TSpinLine& w = *L(this);
-  if (!w.Editing) return;
+  TSpinLine* line = L(this);
+  if (!line || !line->Editing) return;
+  TSpinLine& w = *line;
   const std::optional<double> typed = w.Value;
   const std::optional<double> value =
       typed ? std::optional<double>(Corrected(w, *typed)) : std::nullopt;
@@ -158,16 +168,18 @@ void TSpinEdit::CommitEdit() {
 }
 
 double TSpinEdit::Value() const {
-  return L(this)->Value.value_or(0);
+  const TSpinLine* w = L(this);
+  return w ? w->Value.value_or(0) : 0;
 }
 bool TSpinEdit::IsEmpty() const {
-  return !L(this)->Value;
+  const TSpinLine* w = L(this);
+  return !w || !w->Value;
 }
 void TSpinEdit::SetValue(double value) {
-  Apply(this, Corrected(*L(this), value));
+  if (const TSpinLine* w = L(this)) Apply(this, Corrected(*w, value));
 }
 void TSpinEdit::Clear() {
-  Apply(this, std::nullopt);
+  if (L(this)) Apply(this, std::nullopt);
 }
 
 std::int64_t TSpinEdit::IntValue() const {
@@ -184,22 +196,25 @@ void TSpinEdit::SetAlignment(TAlign align) {
 }
 
 double TSpinEdit::MinValue() const {
-  return L(this)->Min;
+  const TSpinLine* w = L(this);
+  return w ? w->Min : 0;
 }
 double TSpinEdit::MaxValue() const {
-  return L(this)->Max;
+  const TSpinLine* w = L(this);
+  return w ? w->Max : 0;
 }
 void TSpinEdit::SetMinValue(double v) {
-  L(this)->Min = v;
+  if (TSpinLine* w = L(this)) w->Min = v;
 }
 void TSpinEdit::SetMaxValue(double v) {
-  L(this)->Max = v;
+  if (TSpinLine* w = L(this)) w->Max = v;
 }
 void TSpinEdit::ClearBounds() {
-  L(this)->Min = L(this)->Max = 0;
+  if (TSpinLine* w = L(this)) w->Min = w->Max = 0;
 }
 double TSpinEdit::Increment() const {
-  return L(this)->Step;
+  const TSpinLine* w = L(this);
+  return w ? w->Step : 0;
 }
 double TSpinEdit::StepAt(int direction) const {
   const TSpinLine& w = *L(this);
@@ -207,46 +222,57 @@ double TSpinEdit::StepAt(int direction) const {
   return step > 0 ? step : w.Step;
 }
 void TSpinEdit::SetStepRule(TStepRule rule) {
-  L(this)->StepRule = std::move(rule);
+  if (TSpinLine* w = L(this)) w->StepRule = std::move(rule);
 }
 void TSpinEdit::SetIncrement(double step) {
-  L(this)->Step = step;
+  if (TSpinLine* w = L(this)) w->Step = step;
 }
 int TSpinEdit::Decimals() const {
-  return L(this)->Decimals;
+  const TSpinLine* w = L(this);
+  return w ? w->Decimals : 0;
 }
 
 void TSpinEdit::SetDecimals(int decimals) {
-  L(this)->Decimals = decimals;
-  UpdateValidator(*L(this));
+  TSpinLine* w = L(this);
+  if (!w) return;
+  w->Decimals = decimals;
+  UpdateValidator(*w);
 }
 
 TSpinValueType TSpinEdit::ValueType() const {
-  return L(this)->Type;
+  const TSpinLine* w = L(this);
+  return w ? w->Type : TSpinValueType::Integer;
 }
 
 void TSpinEdit::SetValueType(TSpinValueType type) {
-  L(this)->Type = type;
-  UpdateValidator(*L(this));
+  TSpinLine* w = L(this);
+  if (!w) return;
+  w->Type = type;
+  UpdateValidator(*w);
 }
 
 void TSpinEdit::SetDisplayFormat(const std::string& pattern) {
-  TSpinLine& w = *L(this);
-  w.Format = pattern;
-  if (!w.Editing) w.setText(Shown(w));
+  TSpinLine* w = L(this);
+  if (!w) return;
+  w->Format = pattern;
+  if (!w->Editing) w->setText(Shown(*w));
 }
 
 const std::string& TSpinEdit::DisplayFormat() const {
-  return L(this)->Format;
+  static const std::string none;
+  const TSpinLine* w = L(this);
+  return w ? w->Format : none;
 }
 bool TSpinEdit::ReadOnly() const {
-  return L(this)->isReadOnly();
+  const TSpinLine* w = L(this);
+  return w && w->isReadOnly();
 }
 void TSpinEdit::SetReadOnly(bool readOnly) {
-  L(this)->setReadOnly(readOnly);
+  if (TSpinLine* w = L(this)) w->setReadOnly(readOnly);
 }
 std::string TSpinEdit::Text() const {
-  return detail::S(L(this)->text());
+  const TSpinLine* w = L(this);
+  return w ? detail::S(w->text()) : std::string();
 }
 
 }  // namespace ui

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QComboBox>
+#include <QHash>
 #include <QIcon>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -12,24 +13,24 @@ namespace ui {
 
 namespace {
 
-QLineEdit* LE(const TControl* c) {
-  return static_cast<QLineEdit*>(c->Widget());
-}
-QPlainTextEdit* PE(const TControl* c) {
-  return static_cast<QPlainTextEdit*>(c->Widget());
-}
-QComboBox* CB(const TControl* c) {
-  return static_cast<QComboBox*>(c->Widget());
-}
+using detail::As;
 
 const char* const kMaxLengthProperty = "orderdesk.maxLength";
 const char* const kButtonImageAction = "orderdesk.buttonImage";
 
 // A named icon of the desktop's theme; the style's own picture where the
 // theme has none (the offscreen platform of tests has no theme at all).
+// Looked up and decoded once per process: every change window shows the same
+// picture.
 QIcon NamedIcon(const QString& name, const QStyle* style) {
-  const QIcon fallback = style->standardIcon(QStyle::SP_FileDialogContentsView);
-  return name.isEmpty() ? QIcon() : QIcon::fromTheme(name, fallback);
+  if (name.isEmpty()) return QIcon();
+  static QHash<QString, QIcon> loaded;
+  auto it = loaded.find(name);
+  if (it == loaded.end()) {
+    const QIcon fallback = style->standardIcon(QStyle::SP_FileDialogContentsView);
+    it = loaded.insert(name, QIcon::fromTheme(name, fallback));
+  }
+  return *it;
 }
 
 }  // namespace
@@ -38,43 +39,47 @@ QIcon NamedIcon(const QString& name, const QStyle* style) {
 
 TTextEdit::TTextEdit(QWidget* parent, const std::string& name)
     : TControl(new QLineEdit(parent), name) {
-  QObject::connect(LE(this), &QLineEdit::textChanged, Context(),
+  QObject::connect(As<QLineEdit>(this), &QLineEdit::textChanged, Context(),
                    [this] { detail::Fire(OnChange); });
 }
 
 std::string TTextEdit::Text() const {
-  return detail::S(LE(this)->text());
+  const QLineEdit* w = As<QLineEdit>(this);
+  return w ? detail::S(w->text()) : std::string();
 }
 void TTextEdit::SetText(const std::string& text) {
-  LE(this)->setText(detail::Q(text));
+  if (QLineEdit* w = As<QLineEdit>(this)) w->setText(detail::Q(text));
 }
 bool TTextEdit::ReadOnly() const {
-  return LE(this)->isReadOnly();
+  const QLineEdit* w = As<QLineEdit>(this);
+  return w && w->isReadOnly();
 }
 void TTextEdit::SetReadOnly(bool readOnly) {
-  LE(this)->setReadOnly(readOnly);
+  if (QLineEdit* w = As<QLineEdit>(this)) w->setReadOnly(readOnly);
 }
 void TTextEdit::SetTextHint(const std::string& hint) {
-  LE(this)->setPlaceholderText(detail::Q(hint));
+  if (QLineEdit* w = As<QLineEdit>(this)) w->setPlaceholderText(detail::Q(hint));
 }
 void TTextEdit::SetMaxLength(int length) {
-  LE(this)->setMaxLength(length > 0 ? length : 32767);
+  if (QLineEdit* w = As<QLineEdit>(this)) w->setMaxLength(length > 0 ? length : 32767);
 }
 void TTextEdit::SetPasswordMode(bool on) {
-  LE(this)->setEchoMode(on ? QLineEdit::Password : QLineEdit::Normal);
+  if (QLineEdit* w = As<QLineEdit>(this))
+    w->setEchoMode(on ? QLineEdit::Password : QLineEdit::Normal);
 }
 
 // --- TMemo
 
 TMemo::TMemo(QWidget* parent, const std::string& name)
     : TControl(new QPlainTextEdit(parent), name) {
-  QObject::connect(PE(this), &QPlainTextEdit::textChanged, Context(), [this] {
+  QObject::connect(As<QPlainTextEdit>(this), &QPlainTextEdit::textChanged, Context(), [this] {
     // The plain text editor has no length limit of its own.
-    const int max = PE(this)->property(kMaxLengthProperty).toInt();
-    const QString text = PE(this)->toPlainText();
+    QPlainTextEdit* w = As<QPlainTextEdit>(this);
+    const int max = w->property(kMaxLengthProperty).toInt();
+    const QString text = w->toPlainText();
     if (max > 0 && text.size() > max) {
-      PE(this)->setPlainText(text.left(max));  // fires again, within the limit
-      PE(this)->moveCursor(QTextCursor::End);
+      w->setPlainText(text.left(max));  // fires again, within the limit
+      w->moveCursor(QTextCursor::End);
       return;
     }
     detail::Fire(OnChange);
@@ -82,28 +87,33 @@ TMemo::TMemo(QWidget* parent, const std::string& name)
 }
 
 std::string TMemo::Text() const {
-  return detail::S(PE(this)->toPlainText());
+  const QPlainTextEdit* w = As<QPlainTextEdit>(this);
+  return w ? detail::S(w->toPlainText()) : std::string();
 }
 void TMemo::SetText(const std::string& text) {
-  if (Text() != text) PE(this)->setPlainText(detail::Q(text));
+  QPlainTextEdit* w = As<QPlainTextEdit>(this);
+  if (w && Text() != text) w->setPlainText(detail::Q(text));
 }
 bool TMemo::ReadOnly() const {
-  return PE(this)->isReadOnly();
+  const QPlainTextEdit* w = As<QPlainTextEdit>(this);
+  return w && w->isReadOnly();
 }
 void TMemo::SetReadOnly(bool readOnly) {
-  PE(this)->setReadOnly(readOnly);
+  if (QPlainTextEdit* w = As<QPlainTextEdit>(this)) w->setReadOnly(readOnly);
 }
 void TMemo::SetMaxLength(int length) {
-  PE(this)->setProperty(kMaxLengthProperty, length);
-  if (length > 0 && PE(this)->toPlainText().size() > length)
-    PE(this)->setPlainText(PE(this)->toPlainText().left(length));
+  QPlainTextEdit* w = As<QPlainTextEdit>(this);
+  if (!w) return;
+  w->setProperty(kMaxLengthProperty, length);
+  if (length > 0 && w->toPlainText().size() > length)
+    w->setPlainText(w->toPlainText().left(length));
 }
 
 // --- TPopupEdit
 
 TPopupEdit::TPopupEdit(QWidget* parent, const std::string& name)
     : TControl(new QComboBox(parent), name) {
-  QComboBox* box = CB(this);
+  QComboBox* box = As<QComboBox>(this);
   box->setEditable(true);
   box->setInsertPolicy(QComboBox::NoInsert);
   HookInnerWidget(box->lineEdit());
@@ -114,20 +124,23 @@ TPopupEdit::TPopupEdit(QWidget* parent, const std::string& name)
 }
 
 std::string TPopupEdit::Text() const {
-  return detail::S(CB(this)->currentText());
+  const QComboBox* box = As<QComboBox>(this);
+  return box ? detail::S(box->currentText()) : std::string();
 }
 void TPopupEdit::SetText(const std::string& text) {
-  CB(this)->setEditText(detail::Q(text));
+  if (QComboBox* box = As<QComboBox>(this)) box->setEditText(detail::Q(text));
 }
 bool TPopupEdit::ReadOnly() const {
-  return CB(this)->lineEdit()->isReadOnly();
+  const QComboBox* box = As<QComboBox>(this);
+  return box && box->lineEdit()->isReadOnly();
 }
 void TPopupEdit::SetReadOnly(bool readOnly) {
-  CB(this)->lineEdit()->setReadOnly(readOnly);
+  if (QComboBox* box = As<QComboBox>(this)) box->lineEdit()->setReadOnly(readOnly);
 }
 
 void TPopupEdit::SetItems(const std::vector<std::string>& items) {
-  QComboBox* box = CB(this);
+  QComboBox* box = As<QComboBox>(this);
+  if (!box) return;
   const QString text = box->currentText();
   const QSignalBlocker block(box);  // the text stays; only the list changes
   box->clear();
@@ -138,14 +151,18 @@ void TPopupEdit::SetItems(const std::vector<std::string>& items) {
 
 std::vector<std::string> TPopupEdit::Items() const {
   std::vector<std::string> items;
-  for (int i = 0; i < CB(this)->count(); ++i) items.push_back(detail::S(CB(this)->itemText(i)));
+  if (const QComboBox* box = As<QComboBox>(this))
+    for (int i = 0; i < box->count(); ++i) items.push_back(detail::S(box->itemText(i)));
   return items;
 }
 
 void TPopupEdit::SetButtonImage(const std::string& iconName) {
-  QComboBox* box = CB(this);
+  QComboBox* box = As<QComboBox>(this);
+  if (!box) return;
   QLineEdit* line = box->lineEdit();
   QAction* button = line->findChild<QAction*>(kButtonImageAction, Qt::FindDirectChildrenOnly);
+  // Refilled on every open: the same picture again changes nothing.
+  if (iconName == FButtonImage && (button != nullptr) == !iconName.empty()) return;
   const QIcon icon = NamedIcon(detail::Q(iconName), box->style());
   FButtonImage = iconName;
   if (icon.isNull()) {

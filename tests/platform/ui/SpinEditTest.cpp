@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include "UiTestSupport.h"
 
 namespace {
@@ -119,6 +121,29 @@ TEST_F(SpinEditTest, LettersAreNotTaken) {
   ui::TRobot robot(&Dialog.Form);
   robot.Type("edtQuantity", "1a2");
   EXPECT_EQ(Spin->Value(), 12);
+}
+
+TEST_F(SpinEditTest, RefillingKindAndDecimalsKeepsOneValidatorThatFollowsThem) {
+  // Price editors are refilled on every open: nothing may pile up below them.
+  Spin->SetValueType(ui::TSpinValueType::Float);
+  Spin->SetDecimals(2);
+  const qsizetype children = Spin->Widget()->findChildren<QObject*>().size();
+  for (int fill = 0; fill < 20; ++fill) {
+    Spin->SetValueType(fill % 2 ? ui::TSpinValueType::Integer : ui::TSpinValueType::Float);
+    Spin->SetDecimals(fill % 3 + 1);
+  }
+  EXPECT_EQ(Spin->Widget()->findChildren<QObject*>().size(), children);
+
+  // The last kind and decimals are the ones typing obeys.
+  Spin->SetValueType(ui::TSpinValueType::Float);
+  Spin->SetDecimals(2);
+  Dialog.Form.Show();
+  ui::TRobot robot(&Dialog.Form);
+  robot.Type("edtQuantity", "1.2345");
+  EXPECT_EQ(Spin->Text(), "1.23");
+  Spin->SetValueType(ui::TSpinValueType::Integer);
+  robot.Type("edtQuantity", "7.5");
+  EXPECT_EQ(Spin->Text(), "75");
 }
 
 TEST_F(SpinEditTest, ArrowKeysStepByTheIncrementWithinBounds) {
