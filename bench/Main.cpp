@@ -34,7 +34,7 @@
 #include "host/PluginLoader.h"
 #include "host/TakeActionRecord.h"
 #include "hostsim/Host.h"
-#include "platform/ui/QtSupport.h"
+#include "platform/ui/DispatchObserver.h"
 #include "platform/ui/Robot.h"
 #include "platform/ui/Toolkit.h"
 

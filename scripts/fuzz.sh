@@ -11,7 +11,7 @@ seconds=${FUZZ_SECONDS:-120}
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 
-for target in instruction_tags gtd_record; do
+for target in instruction_tags gtd_record scenario_reader; do
   echo "== fuzz $target ($runs runs, at most ${seconds}s)"
   work=$(mktemp -d)
   cp fuzz/corpus/"$target"/* "$work"/

@@ -10,6 +10,7 @@
 
 #include "platform/Export.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/DispatchObserver.h"
 #include "platform/ui/Label.h"
 
 class QWidget;
@@ -58,10 +59,6 @@ class TDispatchScope {
 };
 // Exported for the robot in the test-support library.
 ORDERDESK_API bool InDispatch();
-// Told when the outermost handler starts (true) and when it ends (false):
-// the bench times the module's own work with it. One per process; null: none.
-using TDispatchObserver = void (*)(bool entering);
-ORDERDESK_API void SetDispatchObserver(TDispatchObserver observer);
 
 // Runs a handler on a copy, so that the handler may destroy the control that
 // holds it.

@@ -142,8 +142,10 @@ TScenario LoadScenario(const std::string& path) {
   if (!file) throw TScenarioError(path + ": cannot read the file");
   std::ostringstream buffer;
   buffer << file.rdbuf();
-  const std::string content = buffer.str();
+  return ParseScenario(buffer.str(), path);
+}
 
+TScenario ParseScenario(const std::string& content, const std::string& path) {
   if (const std::size_t byte = TooDeep(content))
     throw TScenarioError(path + ":" + Position(content, byte) + ": nested deeper than " +
                          std::to_string(MaxDepth) + " levels");

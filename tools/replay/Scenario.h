@@ -19,5 +19,7 @@ struct TScenario {
 // Reads and parses the file; throws TScenarioError with the file name, and
 // for malformed JSON its line and column.
 TScenario LoadScenario(const std::string& path);
+// The same for a scenario's text; `path` names it in the errors.
+TScenario ParseScenario(const std::string& content, const std::string& path);
 
 }  // namespace replay
