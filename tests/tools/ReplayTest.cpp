@@ -209,7 +209,8 @@ INSTANTIATE_TEST_SUITE_P(
         TBadCase{"reload_with_view", {"step 1 (reload)", "must be destroyed before"}, true},
         // Observations asked for wrongly.
         TBadCase{"unknown_observe", {"scenario.observe", "unknown observation \"hosts\""}, false},
-        TBadCase{"inspect_unknown", {"step 2 (inspect)", "has no control \"edtPrise\""}, true},
+        TBadCase{
+            "look_at_unknown_control", {"step 2 (inspect)", "has no control \"edtPrise\""}, true},
         TBadCase{"order_before_event", {"step 1 (order)", "no event carried an order yet"}, true}),
     [](const auto& info) { return std::string(info.param.File); });
 
