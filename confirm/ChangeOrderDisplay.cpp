@@ -261,7 +261,8 @@ void TChangeOrderFrame::ShowInstructionTags(TCustomClientOrder* order) {
   shown.Time.Msec = 0;
   edtDate->SetDate(shown.Date);
   edtTime->SetTime(shown.Time);
-  lgTimeToSend->SetEnabled(!(order->Status() == 1 && num::Greater(order->WorkingQty(), 0.0)));
+  lgTimeToSend->SetEnabled(
+      !(order->Status() == OrderStatus::Working && num::Greater(order->WorkingQty(), 0.0)));
 }
 
 void TChangeOrderFrame::ShowActionHeading() {
@@ -421,9 +422,7 @@ double GetWorkParentOrderAvailableQty(TCustomOrder* order) {
     for (int i = 0; i < parent->ChildCount(); ++i) {
       const TCustomOrder* child = parent->GetChild(i);
       if (!child) continue;
-      const int status = child->Status();
-      const bool finished = status == 3 || status == 4 || status == 7 || status == -1;
-      used += finished ? child->FilledQty() : child->Quantity();
+      used += OrderStatus::IsFinished(child->Status()) ? child->FilledQty() : child->Quantity();
     }
   } else {
     used = parent->FilledQty() + parent->WorkingQty();

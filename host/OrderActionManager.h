@@ -69,6 +69,18 @@ inline constexpr int Buy = 0;
 inline constexpr int Sell = 1;
 }  // namespace OrderSide
 
+// Order statuses the module tests; beyond these rules their meaning is the
+// server's.
+namespace OrderStatus {
+inline constexpr int Working = 1;  // with working quantity: the send time is fixed
+inline constexpr int Filled = 3;   // a prompt shows its fill rows
+// A child in one of these statuses has used up only its filled quantity of
+// its parent.
+constexpr bool IsFinished(int status) {
+  return status == 3 || status == 4 || status == 7 || status == -1;
+}
+}  // namespace OrderStatus
+
 class ORDERDESK_API TCustomOrderActionManager {
   ORDERDESK_HOST_SERVICE(TCustomOrderActionManager)
  public:

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int StatusAll = -1;
-constexpr int StatusFilled = 3;
 constexpr int StatusCancelled = 5;
 
 std::string Caption(const std::string& key) {
@@ -88,7 +87,7 @@ void TOrderPromptFrame::Begin(const TCustomOrder* order, bool request, bool erro
 
 void TOrderPromptFrame::PromptOrder(const TCustomOrder* order) {
   Begin(order, false, false);
-  const bool filled = FMyOrder && FMyOrder->Status() == StatusFilled;
+  const bool filled = FMyOrder && FMyOrder->Status() == OrderStatus::Filled;
   lgFillQty->SetVisible(filled);
   lgFillPrice->SetVisible(filled);
   AssignOrderInfo(false);
@@ -124,7 +123,7 @@ void TOrderPromptFrame::AssignOrderInfo(bool isError) {
     header = ResText("Res_PriceQuote_Quoted");
   else if (isError)
     header = ResText("Res_OrderError");
-  else if (order.Status() == StatusAll || order.Status() == StatusFilled ||
+  else if (order.Status() == StatusAll || order.Status() == OrderStatus::Filled ||
            (order.Status() == StatusCancelled && !order.OrderNo().empty()))
     header = orders->GetOrderStatusText(order);
   else
@@ -168,7 +167,7 @@ void TOrderPromptFrame::AssignOrderInfo(bool isError) {
 
   liRemark->SetVisible(false);
   std::string remark;
-  if (order.Status() != StatusFilled && FOrderAction != OrderAction::AgreeQuote) {
+  if (order.Status() != OrderStatus::Filled && FOrderAction != OrderAction::AgreeQuote) {
     remark = orders->GetPromptRemark(order);
     if (!remark.empty()) {
       remark = text::Format("%s: %s", {ResText("Res_Remark"), remark});
