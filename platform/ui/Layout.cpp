@@ -10,18 +10,23 @@
 
 #include "platform/ui/QtSupport.h"
 
+// The tree of groups and items is kept in layouts, not in widgets: a group is
+// a box layout, an item is its control's widget (or a row layout of caption
+// and control once it has a caption to show). Only a group with a border has
+// a widget of its own. Hidden or disabled groups hold their controls hidden or
+// disabled (TControl::SetHeldByLayout), so that a dialog of thirty controls
+// is about thirty widgets, as written by hand.
+
 namespace ui {
 
 struct TLayoutItem::Impl {
-  QWidget* Box = nullptr;  // caption and control side by side
-  QLabel* Caption = nullptr;
+  QHBoxLayout* Row = nullptr;  // made with the caption label
+  QLabel* Caption = nullptr;   // made when there is a caption to show
   QPointer<QWidget> ControlWidget;
   std::string CaptionText;
   bool CaptionVisible = true;
   bool Visible = true;
   bool Enabled = true;
-
-  void ShowCaption() { Caption->setVisible(CaptionVisible && !CaptionText.empty()); }
 };
 
 struct TLayoutGroup::Impl {
@@ -29,55 +34,53 @@ struct TLayoutGroup::Impl {
     TLayoutItem* Item = nullptr;
     TLayoutGroup* Group = nullptr;
   };
-  QFrame* Frame = nullptr;
+  QBoxLayout* Body = nullptr;  // one entry per child, in order
+  QFrame* Frame = nullptr;     // made for a border: holds the caption and Body
   QLabel* Caption = nullptr;   // shown with the border only
-  QBoxLayout* Body = nullptr;  // holds exactly the children's widgets, in order
   TLayoutDirection Direction = TLayoutDirection::Vertical;
   std::string CaptionText;
+  Qt::Alignment Where;  // the group's place in its parent: empty fills the row
   bool Border = false;
-  bool Packed = false;  // children keep their natural width (aligned groups)
   bool Visible = true;
   bool Enabled = true;
   bool CaptionsAligned = false;
   std::vector<Child> Children;
 
-  // A child of a packed group must not grow, or the alignment has no room
-  // to act.
-  void Fit(QWidget* child) const {
-    QSizePolicy policy = child->sizePolicy();
-    policy.setHorizontalPolicy(Packed ? QSizePolicy::Fixed : QSizePolicy::Preferred);
-    child->setSizePolicy(policy);
-  }
-
   void LineUpCaptions();
-
-  static std::shared_ptr<Impl> Make(QWidget* parent, TLayoutDirection dir) {
-    auto g = std::make_shared<Impl>();
-    g->Direction = dir;
-    g->Frame = new QFrame(parent);
-    g->Frame->setFrameShape(QFrame::NoFrame);
-    auto* outer = new QVBoxLayout(g->Frame);
-    outer->setContentsMargins(0, 0, 0, 0);
-    g->Caption = new QLabel(g->Frame);
-    g->Caption->hide();
-    outer->addWidget(g->Caption);
-    g->Body = new QBoxLayout(dir == TLayoutDirection::Vertical ? QBoxLayout::TopToBottom
-                                                               : QBoxLayout::LeftToRight);
-    g->Body->setContentsMargins(0, 0, 0, 0);
-    outer->addLayout(g->Body);
-    return g;
-  }
 };
 
 struct TLayoutControl::Impl {
   std::vector<std::unique_ptr<TLayoutGroup>> Groups;
   std::vector<std::unique_ptr<TLayoutItem>> Items;
   TLayoutGroup* Root = nullptr;
+  QVBoxLayout* Outer = nullptr;
+  // Content size by the visible rows and the font, while nothing else moved.
+  struct Size {
+    std::vector<bool> Shown;
+    std::vector<QSize> Hints;
+    qreal Font = 0;
+    QSize Value;
+  };
+  Size Cached;
 };
 
 namespace {
 
-// Lines the captions up again whenever the group's fonts change or it shows.
+// Replaces the entry at index (a widget or a layout) by a layout.
+void ReplaceEntry(QBoxLayout* body, int index, QLayout* layout) {
+  delete body->takeAt(index);  // a widget's entry; a layout entry is the layout itself
+  body->insertLayout(index, layout);
+}
+
+bool GroupsShown(const TLayoutGroup* group) {
+  return !group || group->ActuallyVisible();
+}
+
+bool GroupsEnabled(const TLayoutGroup* group) {
+  return !group || group->ActuallyEnabled();
+}
+
+// Lines the captions up again whenever the fonts change or the group shows.
 class TCaptionAligner : public QObject {
  public:
   TCaptionAligner(QObject* parent, std::function<void()> lineUp)
@@ -91,17 +94,28 @@ class TCaptionAligner : public QObject {
   std::function<void()> FLineUp;
 };
 
+// Tab follows the layout, also once items have moved.
+void ChainTabOrder(const std::vector<TLayoutItem*>& items) {
+  QWidget* previous = nullptr;
+  for (TLayoutItem* each : items) {
+    QWidget* widget = each->Control() ? each->Control()->Widget() : nullptr;
+    if (!widget) continue;
+    if (previous) QWidget::setTabOrder(previous, widget);
+    previous = widget;
+  }
+}
+
 }  // namespace
 
 void TLayoutGroup::Impl::LineUpCaptions() {
   if (!CaptionsAligned) return;
   std::vector<QWidget*> captions;  // caption labels: at least the column's width
-  std::vector<QWidget*> leaders;   // a row's first item: exactly that width
+  std::vector<QWidget*> leaders;   // a row's first control: exactly that width
   int width = 0;
   for (const Child& child : Children) {
     if (child.Item) {
       const TLayoutItem::Impl& item = *child.Item->FImpl;
-      if (!item.CaptionVisible || item.CaptionText.empty()) continue;
+      if (!item.CaptionVisible || item.CaptionText.empty() || !item.Caption) continue;
       item.Caption->setMinimumWidth(0);
       width = std::max(width, item.Caption->sizeHint().width());
       captions.push_back(item.Caption);
@@ -112,12 +126,25 @@ void TLayoutGroup::Impl::LineUpCaptions() {
       const TLayoutItem::Impl& item = *first.Item->FImpl;
       if (item.CaptionVisible && !item.CaptionText.empty()) continue;
       width = std::max(width, item.ControlWidget->sizeHint().width());
-      leaders.push_back(item.Box);
+      leaders.push_back(item.ControlWidget);
     }
   }
   for (QWidget* caption : captions) caption->setMinimumWidth(width);
   // The row's own spacing stands in for the gap between caption and field.
   for (QWidget* leader : leaders) leader->setFixedWidth(width);
+}
+
+// Shows, hides, enables and disables what the item put on screen, from its
+// own flags and its groups'.
+void TLayoutItem::Apply() {
+  const Impl& impl = *FImpl;
+  const bool shown = impl.Visible && GroupsShown(FGroup);
+  const bool groupsEnabled = GroupsEnabled(FGroup);
+  if (FControl) FControl->SetHeldByLayout(!shown, !groupsEnabled);
+  if (impl.Caption) {
+    impl.Caption->setVisible(shown && impl.CaptionVisible && !impl.CaptionText.empty());
+    impl.Caption->setEnabled(impl.Enabled && groupsEnabled);
+  }
 }
 
 // --- TLayoutItem
@@ -127,15 +154,39 @@ std::string TLayoutItem::Caption() const {
 }
 
 void TLayoutItem::SetCaption(const std::string& caption) {
-  FImpl->CaptionText = caption;
-  FImpl->Caption->setText(detail::PlainCaption(caption));
-  FImpl->ShowCaption();
+  Impl& impl = *FImpl;
+  if (caption == impl.CaptionText && (impl.Caption || caption.empty())) return;
+  impl.CaptionText = caption;
+  if (!impl.Caption && !caption.empty() && impl.CaptionVisible) {
+    // The caption label, and the row that sets it beside its control, are
+    // made when there is first a caption to show.
+    TLayoutGroup::Impl& group = *FGroup->FImpl;
+    if (!impl.Row) {
+      const auto it = std::find_if(group.Children.begin(), group.Children.end(),
+                                   [this](const auto& c) { return c.Item == this; });
+      impl.Row = new QHBoxLayout;
+      impl.Row->setContentsMargins(0, 0, 0, 0);
+      ReplaceEntry(group.Body, int(it - group.Children.begin()), impl.Row);
+      if (QWidget* w = impl.ControlWidget) impl.Row->addWidget(w, 1);
+    }
+    impl.Caption = new QLabel(group.Body->parentWidget());
+    impl.Caption->setTextFormat(Qt::PlainText);
+    impl.Row->insertWidget(0, impl.Caption);
+  }
+  if (impl.Caption) impl.Caption->setText(detail::PlainCaption(caption));
+  Apply();
   if (FGroup) FGroup->FImpl->LineUpCaptions();
 }
 
 void TLayoutItem::SetCaptionVisible(bool on) {
+  if (FImpl->CaptionVisible == on) return;
   FImpl->CaptionVisible = on;
-  FImpl->ShowCaption();
+  if (on && !FImpl->Caption && !FImpl->CaptionText.empty()) {
+    const std::string text = FImpl->CaptionText;
+    FImpl->CaptionText.clear();
+    return SetCaption(text);
+  }
+  Apply();
   if (FGroup) FGroup->FImpl->LineUpCaptions();
 }
 
@@ -144,8 +195,9 @@ bool TLayoutItem::Visible() const {
 }
 
 void TLayoutItem::SetVisible(bool visible) {
+  if (FImpl->Visible == visible) return;
   FImpl->Visible = visible;
-  FImpl->Box->setVisible(visible);
+  Apply();
 }
 
 bool TLayoutItem::Enabled() const {
@@ -154,16 +206,16 @@ bool TLayoutItem::Enabled() const {
 
 void TLayoutItem::SetEnabled(bool enabled) {
   FImpl->Enabled = enabled;
-  FImpl->Caption->setEnabled(enabled);
   if (FControl) FControl->SetEnabled(enabled);
+  Apply();
 }
 
 bool TLayoutItem::ActuallyVisible() const {
-  return FImpl->Visible && (!FGroup || FGroup->ActuallyVisible());
+  return FImpl->Visible && GroupsShown(FGroup);
 }
 
 bool TLayoutItem::ActuallyEnabled() const {
-  return FImpl->Enabled && (!FGroup || FGroup->ActuallyEnabled());
+  return FImpl->Enabled && GroupsEnabled(FGroup);
 }
 
 // --- TLayoutGroup
@@ -174,32 +226,62 @@ std::string TLayoutGroup::Caption() const {
 
 void TLayoutGroup::SetCaption(const std::string& caption) {
   FImpl->CaptionText = caption;
-  FImpl->Caption->setText(detail::PlainCaption(caption));
+  if (FImpl->Caption) FImpl->Caption->setText(detail::PlainCaption(caption));
 }
 
 void TLayoutGroup::SetShowBorder(bool on) {
-  FImpl->Border = on;
-  FImpl->Frame->setFrameShape(on ? QFrame::StyledPanel : QFrame::NoFrame);
-  FImpl->Caption->setVisible(on);
+  Impl& impl = *FImpl;
+  impl.Border = on;
+  if (on && !impl.Frame) {
+    // The group takes a frame of its own: its layout moves into the frame,
+    // which takes the layout's place in the parent group.
+    QBoxLayout* parentBody = FParent->FImpl->Body;
+    const int index = parentBody->indexOf(impl.Body);
+    parentBody->takeAt(index);
+    impl.Body->setParent(nullptr);
+    impl.Frame = new QFrame(parentBody->parentWidget());
+    auto* outer = new QVBoxLayout(impl.Frame);
+    impl.Caption = new QLabel(detail::PlainCaption(impl.CaptionText), impl.Frame);
+    impl.Caption->setTextFormat(Qt::PlainText);
+    outer->addWidget(impl.Caption);
+    outer->addLayout(impl.Body);
+    parentBody->insertWidget(index, impl.Frame, 0, impl.Where);
+    impl.Frame->setVisible(ActuallyVisible());
+    impl.Frame->setEnabled(ActuallyEnabled());
+    ReshowBelow();  // moving into the frame hid the widgets
+  }
+  if (!impl.Frame) return;
+  impl.Frame->setFrameShape(on ? QFrame::StyledPanel : QFrame::NoFrame);
+  impl.Caption->setVisible(on);
   const int margin = on ? 6 : 0;
-  FImpl->Frame->layout()->setContentsMargins(margin, margin, margin, margin);
+  impl.Frame->layout()->setContentsMargins(margin, margin, margin, margin);
 }
 
 void TLayoutGroup::SetAlignment(TAlign align) {
-  auto* outer = static_cast<QBoxLayout*>(FImpl->Frame->layout());
   Qt::Alignment where = Qt::Alignment();  // fill the row
   if (align == TAlign::Right) where = Qt::AlignRight;
   if (align == TAlign::Center) where = Qt::AlignHCenter;
-  FImpl->Packed = align != TAlign::Left;
-  for (int i = 0; i < FImpl->Body->count(); ++i)
-    if (QWidget* child = FImpl->Body->itemAt(i)->widget()) FImpl->Fit(child);
-  outer->setAlignment(FImpl->Body, where);
+  FImpl->Where = where;
+  // Aligned, the group keeps its natural width and is pushed to that side.
+  QBoxLayout* parentBody = FParent ? FParent->FImpl->Body : nullptr;
+  if (!parentBody) {
+    if (QLayout* outer =
+            FImpl->Body->parentWidget() ? FImpl->Body->parentWidget()->layout() : nullptr)
+      outer->setAlignment(FImpl->Body, where);
+    return;
+  }
+  if (FImpl->Frame)
+    parentBody->setAlignment(FImpl->Frame, where);
+  else
+    parentBody->setAlignment(FImpl->Body, where);
 }
 
 void TLayoutGroup::SetCaptionsAligned(bool on) {
   if (on && !FImpl->CaptionsAligned)
-    FImpl->Frame->installEventFilter(
-        new TCaptionAligner(FImpl->Frame, [impl = FImpl.get()] { impl->LineUpCaptions(); }));
+    if (QWidget* home = FImpl->Body->parentWidget())
+      home->installEventFilter(new TCaptionAligner(home, [weak = std::weak_ptr<Impl>(FImpl)] {
+        if (const auto impl = weak.lock()) impl->LineUpCaptions();
+      }));
   FImpl->CaptionsAligned = on;
   FImpl->LineUpCaptions();
 }
@@ -208,18 +290,8 @@ bool TLayoutGroup::Visible() const {
   return FImpl->Visible;
 }
 
-void TLayoutGroup::SetVisible(bool visible) {
-  FImpl->Visible = visible;
-  FImpl->Frame->setVisible(visible);
-}
-
 bool TLayoutGroup::Enabled() const {
   return FImpl->Enabled;
-}
-
-void TLayoutGroup::SetEnabled(bool enabled) {
-  FImpl->Enabled = enabled;
-  FImpl->Frame->setEnabled(enabled);
 }
 
 TLayoutDirection TLayoutGroup::Direction() const {
@@ -234,17 +306,53 @@ bool TLayoutGroup::ActuallyEnabled() const {
   return FImpl->Enabled && (!FParent || FParent->ActuallyEnabled());
 }
 
+void TLayoutGroup::SetVisible(bool visible) {
+  if (FImpl->Visible == visible) return;
+  FImpl->Visible = visible;
+  RefreshBelow();
+}
+
+void TLayoutGroup::SetEnabled(bool enabled) {
+  if (FImpl->Enabled == enabled) return;
+  FImpl->Enabled = enabled;
+  RefreshBelow();
+}
+
+void TLayoutGroup::ReshowBelow() {
+  for (const auto& child : FImpl->Children) {
+    if (child.Group) child.Group->ReshowBelow();
+    if (!child.Item) continue;
+    child.Item->Apply();
+    if (TControl* control = child.Item->Control())
+      if (QWidget* w = control->Widget())
+        w->setVisible(control->Visible() && child.Item->ActuallyVisible());
+  }
+}
+
+void TLayoutGroup::RefreshBelow() {
+  if (FImpl->Frame) {
+    FImpl->Frame->setVisible(ActuallyVisible());
+    FImpl->Frame->setEnabled(ActuallyEnabled());
+  }
+  for (const auto& child : FImpl->Children) {
+    if (child.Item) child.Item->Apply();
+    if (child.Group) child.Group->RefreshBelow();
+  }
+}
+
 // --- TLayoutControl
 
 TLayoutControl::TLayoutControl(QWidget* parent, const std::string& name)
     : TControl(new QWidget(parent), name), FImpl(std::make_unique<Impl>()) {
-  auto* layout = new QVBoxLayout(Widget());
-  layout->setContentsMargins(8, 8, 8, 8);
+  FImpl->Outer = new QVBoxLayout(Widget());
+  FImpl->Outer->setContentsMargins(8, 8, 8, 8);
   auto root = std::unique_ptr<TLayoutGroup>(new TLayoutGroup());
   root->FName = "Root";
-  root->FImpl = TLayoutGroup::Impl::Make(Widget(), TLayoutDirection::Vertical);
-  layout->addWidget(root->FImpl->Frame);
-  layout->addStretch(1);  // spare height stays below the content
+  root->FImpl = std::make_shared<TLayoutGroup::Impl>();
+  root->FImpl->Body = new QVBoxLayout;
+  root->FImpl->Body->setContentsMargins(0, 0, 0, 0);
+  FImpl->Outer->addLayout(root->FImpl->Body);
+  FImpl->Outer->addStretch(1);  // spare height stays below the content
   FImpl->Root = root.get();
   FImpl->Groups.push_back(std::move(root));
   // A layout control fills the frame it is made in.
@@ -253,11 +361,14 @@ TLayoutControl::TLayoutControl(QWidget* parent, const std::string& name)
 
 TLayoutControl::~TLayoutControl() {
   // The controls belong to the frame and may outlive the layout: take their
-  // widgets out before the layout's widgets go.
+  // widgets out before the layout's widgets go, with their own flags.
   QWidget* home = Widget() ? Widget()->parentWidget() : nullptr;
   for (const auto& item : FImpl->Items) {
     QWidget* w = item->FImpl->ControlWidget;
     if (!w) continue;
+    // Only a control that is still there is released from its groups' hold.
+    if (TControl* control = detail::OwnControl(w); control && control == item->FControl)
+      control->SetHeldByLayout(false, false);
     const bool hidden = w->isHidden();
     w->setParent(home);
     w->setHidden(hidden || !home);
@@ -274,8 +385,12 @@ TLayoutGroup* TLayoutControl::AddGroup(const std::string& name, TLayoutGroup* pa
   auto group = std::unique_ptr<TLayoutGroup>(new TLayoutGroup());
   group->FName = name;
   group->FParent = parent;
-  group->FImpl = TLayoutGroup::Impl::Make(parent->FImpl->Frame, dir);
-  parent->FImpl->Body->addWidget(group->FImpl->Frame);
+  group->FImpl = std::make_shared<TLayoutGroup::Impl>();
+  group->FImpl->Direction = dir;
+  group->FImpl->Body = new QBoxLayout(dir == TLayoutDirection::Vertical ? QBoxLayout::TopToBottom
+                                                                        : QBoxLayout::LeftToRight);
+  group->FImpl->Body->setContentsMargins(0, 0, 0, 0);
+  parent->FImpl->Body->addLayout(group->FImpl->Body);
   parent->FImpl->Children.push_back({nullptr, group.get()});
   TLayoutGroup* raw = group.get();
   FImpl->Groups.push_back(std::move(group));
@@ -291,22 +406,22 @@ TLayoutItem* TLayoutControl::AddItem(const std::string& name, TLayoutGroup* grou
   item->FGroup = group;
   item->FImpl = std::make_shared<TLayoutItem::Impl>();
   TLayoutItem::Impl& impl = *item->FImpl;
-  impl.Box = new QWidget(group->FImpl->Frame);
-  auto* row = new QHBoxLayout(impl.Box);
-  row->setContentsMargins(0, 0, 0, 0);
-  impl.Caption = new QLabel(impl.Box);
-  row->addWidget(impl.Caption);
+  QBoxLayout* body = group->FImpl->Body;
   if (control && control->Widget()) {
     QWidget* w = control->Widget();
     impl.ControlWidget = w;
-    row->addWidget(w, 1);
+    body->addWidget(w);
     w->setVisible(control->Visible());  // reparenting must not change the control's own flag
+  } else {
+    // An item without a control still takes its place, for its caption.
+    impl.Row = new QHBoxLayout;
+    impl.Row->setContentsMargins(0, 0, 0, 0);
+    body->addLayout(impl.Row);
   }
-  group->FImpl->Fit(impl.Box);
-  group->FImpl->Body->addWidget(impl.Box);
   group->FImpl->Children.push_back({item.get(), nullptr});
   TLayoutItem* raw = item.get();
   FImpl->Items.push_back(std::move(item));
+  raw->Apply();
   raw->SetCaption(caption);
   return raw;
 }
@@ -316,44 +431,61 @@ void TLayoutControl::MoveItem(TLayoutItem* item, TLayoutGroup* group, int index)
   TLayoutGroup::Impl& from = *item->FGroup->FImpl;
   auto it = std::find_if(from.Children.begin(), from.Children.end(),
                          [item](const auto& c) { return c.Item == item; });
-  if (it != from.Children.end()) from.Children.erase(it);
-  from.Body->removeWidget(item->FImpl->Box);
+  if (it == from.Children.end()) return;
+  const int fromIndex = int(it - from.Children.begin());
+  from.Children.erase(it);
+  TLayoutItem::Impl& impl = *item->FImpl;
+  QLayoutItem* entry = from.Body->takeAt(fromIndex);
   TLayoutGroup::Impl& to = *group->FImpl;
   index = std::clamp(index, 0, int(to.Children.size()));
   to.Children.insert(to.Children.begin() + index, {item, nullptr});
-  item->FImpl->Box->setParent(to.Frame);
-  to.Fit(item->FImpl->Box);
-  to.Body->insertWidget(index, item->FImpl->Box);
-  item->FImpl->Box->setVisible(item->FImpl->Visible);
-  item->FGroup = group;
-  // Tab follows the layout, also once items have moved.
-  QWidget* previous = nullptr;
-  for (TLayoutItem* each : Items()) {
-    QWidget* widget = each->Control() ? each->Control()->Widget() : nullptr;
-    if (!widget) continue;
-    if (previous) QWidget::setTabOrder(previous, widget);
-    previous = widget;
+  if (impl.Row) {
+    impl.Row->setParent(nullptr);
+    to.Body->insertLayout(index, impl.Row);
+  } else {
+    delete entry;
+    if (QWidget* w = impl.ControlWidget) to.Body->insertWidget(index, w);
   }
+  item->FGroup = group;
+  item->Apply();
+  // Moving a widget between layouts must not change what is shown.
+  if (TControl* control = item->FControl)
+    if (QWidget* w = control->Widget())
+      w->setVisible(control->Visible() && item->ActuallyVisible());
+  ChainTabOrder(Items());
 }
 
 void TLayoutControl::MoveGroupAfter(TLayoutGroup* group, TLayoutGroup* sibling) {
   if (!group || !sibling || group == sibling || !group->FParent || !sibling->FParent) return;
+  // A group cannot move below itself.
+  for (const TLayoutGroup* up = sibling->FParent; up; up = up->FParent)
+    if (up == group) return;
+  TLayoutGroup::Impl& impl = *group->FImpl;
   TLayoutGroup::Impl& from = *group->FParent->FImpl;
   auto it = std::find_if(from.Children.begin(), from.Children.end(),
                          [group](const auto& c) { return c.Group == group; });
-  if (it != from.Children.end()) from.Children.erase(it);
-  from.Body->removeWidget(group->FImpl->Frame);
+  if (it == from.Children.end()) return;
+  const int fromIndex = int(it - from.Children.begin());
+  from.Children.erase(it);
+  QLayoutItem* entry = from.Body->takeAt(fromIndex);
   TLayoutGroup* parent = sibling->FParent;
   TLayoutGroup::Impl& to = *parent->FImpl;
   auto at = std::find_if(to.Children.begin(), to.Children.end(),
                          [sibling](const auto& c) { return c.Group == sibling; });
   const int index = int(at - to.Children.begin()) + 1;
   to.Children.insert(to.Children.begin() + index, {nullptr, group});
-  group->FImpl->Frame->setParent(to.Frame);
-  to.Fit(group->FImpl->Frame);
-  to.Body->insertWidget(index, group->FImpl->Frame);
-  group->FImpl->Frame->setVisible(group->FImpl->Visible);
+  if (impl.Frame) {
+    delete entry;
+    to.Body->insertWidget(index, impl.Frame, 0, impl.Where);
+  } else {
+    impl.Body->setParent(nullptr);
+    to.Body->insertLayout(index, impl.Body);
+    to.Body->setAlignment(impl.Body, impl.Where);
+  }
   group->FParent = parent;
+  // Moving between layouts must not change what is shown or enabled.
+  group->RefreshBelow();
+  group->ReshowBelow();
 }
 
 TLayoutItem* TLayoutControl::FindItem(const std::string& name) const {
@@ -380,24 +512,47 @@ std::vector<TLayoutItem*> TLayoutControl::Items() const {
   return items;
 }
 
-namespace {
-
-// Size hints of the visible items only, computed afresh.
-QSize ContentSize(QWidget* widget) {
-  // Layout items cache their widgets' hints, and a form that is not showing
-  // gets no layout requests: refresh them all.
-  for (QWidget* child : widget->findChildren<QWidget*>()) child->updateGeometry();
-  for (QLayout* layout : widget->findChildren<QLayout*>()) layout->invalidate();
-  return widget->sizeHint();
+std::pair<int, int> TLayoutControl::ContentSize() const {
+  // Layouts cache their widgets' hints, and a form that is not showing gets
+  // no layout requests: the hints are refreshed and the layouts asked afresh,
+  // unless the same rows show with the same sizes as last time.
+  Impl::Size key;
+  key.Font = Widget()->font().pointSizeF();
+  auto note = [&key](QWidget* w) {
+    const bool shown = w && !w->isHidden();
+    key.Shown.push_back(shown);
+    if (!shown) return;
+    w->updateGeometry();
+    // What the layout takes: the hint within the widget's own limits (lined
+    // up captions have a minimum width).
+    key.Hints.push_back(w->sizeHint().expandedTo(w->minimumSize()).boundedTo(w->maximumSize()));
+  };
+  for (const auto& item : FImpl->Items) {
+    note(item->FImpl->ControlWidget);
+    note(item->FImpl->Caption);
+  }
+  for (const auto& group : FImpl->Groups) note(group->FImpl->Frame);
+  Impl::Size& cached = FImpl->Cached;
+  if (!cached.Value.isValid() || key.Font != cached.Font || key.Shown != cached.Shown ||
+      key.Hints != cached.Hints) {
+    for (const auto& group : FImpl->Groups) {
+      group->FImpl->Body->invalidate();
+      if (group->FImpl->Frame) group->FImpl->Frame->layout()->invalidate();
+    }
+    for (const auto& item : FImpl->Items)
+      if (item->FImpl->Row) item->FImpl->Row->invalidate();
+    FImpl->Outer->invalidate();
+    key.Value = Widget()->sizeHint();
+    cached = std::move(key);
+  }
+  return {cached.Value.width(), cached.Value.height()};
 }
-
-}  // namespace
 
 int TLayoutControl::ContentHeight() const {
-  return ContentSize(Widget()).height();
+  return Widget() ? ContentSize().second : 0;
 }
 int TLayoutControl::ContentWidth() const {
-  return ContentSize(Widget()).width();
+  return Widget() ? ContentSize().first : 0;
 }
 
 }  // namespace ui

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Export.h"
@@ -35,6 +36,7 @@ class ORDERDESK_API TLayoutItem {
   friend class TLayoutControl;
   friend class TLayoutGroup;
   TLayoutItem() = default;
+  void Apply();
   std::string FName;
   TControl* FControl = nullptr;  // borrowed; owned by the frame
   TLayoutGroup* FGroup = nullptr;
@@ -72,6 +74,8 @@ class ORDERDESK_API TLayoutGroup {
   friend class TLayoutControl;
   friend class TLayoutItem;
   TLayoutGroup() = default;
+  void RefreshBelow();
+  void ReshowBelow();
   std::string FName;
   TLayoutGroup* FParent = nullptr;
   struct Impl;
@@ -102,6 +106,7 @@ class ORDERDESK_API TLayoutControl : public TControl {
   int ContentWidth() const;
 
  private:
+  std::pair<int, int> ContentSize() const;
   struct Impl;
   std::unique_ptr<Impl> FImpl;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QWidget>
 
 #include "UiTestSupport.h"
@@ -95,6 +96,57 @@ TEST_F(LayoutTest, CanFocusFollowsOwnFlagsWhileTheFormIsHidden) {
   Qty->SetVisible(false);
   EXPECT_FALSE(Qty->CanFocus());
   EXPECT_FALSE(Qty->Visible());
+}
+
+TEST_F(LayoutTest, RowsAddNoWidgetsButACaptionLabelWhereACaptionShows) {
+  // Three controls and their three captions: six widgets below the layout,
+  // as a hand-built form has; rows and groups are layouts.
+  const auto direct = [this] {
+    return Layout->Widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size();
+  };
+  EXPECT_EQ(direct(), 6);
+  LiQty->SetCaptionVisible(false);
+  auto* bare = Dialog.Frame.Make<ui::TLabel>("lblBare");
+  Layout->AddItem("liBare", Row2, bare);
+  EXPECT_EQ(direct(), 7);
+  // A caption set later finds its place beside its control.
+  Layout->FindItem("liBare")->SetCaption("Bare");
+  EXPECT_EQ(direct(), 8);
+  Dialog.Form.Show();
+  const QWidget* caption = nullptr;
+  for (const QLabel* label : Layout->Widget()->findChildren<QLabel*>())
+    if (label->text() == "Bare") caption = label;
+  ASSERT_NE(caption, nullptr);
+  EXPECT_TRUE(caption->isVisible());
+  EXPECT_LT(caption->geometry().right(), bare->Widget()->geometry().left());
+}
+
+TEST_F(LayoutTest, GroupsHoldTheirControlsWithoutTouchingTheControlsOwnFlags) {
+  Dialog.Form.Show();
+  Qty->SetVisible(false);
+  Row1->SetVisible(false);
+  Acct->SetVisible(true);  // shown by its own flag, still held by its group
+  EXPECT_FALSE(Acct->Widget()->isVisible());
+  Row1->SetVisible(true);
+  EXPECT_TRUE(Acct->Widget()->isVisible());
+  EXPECT_FALSE(Qty->Widget()->isVisible());  // its own flag still says hidden
+
+  Row1->SetEnabled(false);
+  EXPECT_TRUE(Acct->Enabled());
+  EXPECT_FALSE(Acct->CanFocus());
+  Acct->SetEnabled(true);
+  EXPECT_FALSE(Acct->Widget()->isEnabled());
+  Row1->SetEnabled(true);
+  EXPECT_TRUE(Acct->CanFocus());
+
+  // A border drawn after the items were added keeps them where and as they
+  // were.
+  Row2->SetShowBorder(true);
+  Row2->SetCaption("Second");
+  EXPECT_TRUE(Price->Widget()->isVisible());
+  EXPECT_TRUE(Price->CanFocus());
+  Row2->SetVisible(false);
+  EXPECT_FALSE(Price->CanFocus());
 }
 
 TEST_F(LayoutTest, FocusedControlIsTheOneThatGotTheFocus) {
