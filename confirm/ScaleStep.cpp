@@ -3,6 +3,7 @@
 
 #include "host/BaseView.h"
 #include "host/Config.h"
+#include "platform/ui/Form.h"
 
 int ScaleStepOf(int scaleSize) {
   if (scaleSize <= 100) return 100;
@@ -35,4 +36,8 @@ TScaleFontSizes ScaleFontSizes(int step) {
 
 int ScalePPIOfStep(int step) {
   return step <= 100 ? ScalePPI_100 : step;
+}
+
+void ScaleToUserStep(ui::TForm& form) {
+  form.ScaleForPPI(ScalePPIOfStep(ReadScaleStep()));
 }

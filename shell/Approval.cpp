@@ -17,6 +17,7 @@
 #include "shell/ChangeOrderView.h"
 #include "shell/ReasonStore.h"
 #include "shell/ReasonText.h"
+#include "shell/Submit.h"
 
 namespace {
 
@@ -35,10 +36,6 @@ const char* ReasonKindOf(TOperateAction action) {
       break;
   }
   return nullptr;
-}
-
-bool Submit(TCustomOrder& order, int action) {
-  return TCustomOrderActionManager::GetInstance()->DoOrderAction(nullptr, &order, action, true);
 }
 
 // The reason the user confirmed, checked once more before anything is
@@ -61,8 +58,7 @@ void TIChangeOrder::CreateDefaultReasonView() {
   if (!FReasons) LoadReasons();
   frame.SetLanguage(0);
   // The dialog follows the user's scale step, as the change dialogs do.
-  const int step = ReadScaleStep();
-  FReasonSlot.Form().ScaleForPPI(step == ScaleStep100 ? ScalePPI_100 : step);
+  ScaleToUserStep(FReasonSlot.Form());
   FReasonSlot.FitForm();
 }
 

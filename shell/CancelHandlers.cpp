@@ -7,6 +7,7 @@
 #include "shell/ChangeOrderView.h"
 #include "shell/DialogSlot.h"
 #include "shell/OrderNoRestore.h"
+#include "shell/Submit.h"
 
 // A cancel request that arrives while the cancel dialog is up (through the
 // modal dialog's nested event loop) is neither shown nor sent: RunModal
@@ -19,12 +20,8 @@ namespace {
 // dialogs do, read again at each use.
 TDialogSlot<TCancelOrderFrame>& Scaled(TDialogSlot<TCancelOrderFrame>& slot) {
   if (slot.Busy()) return slot;
-  slot.Form().ScaleForPPI(ScalePPIOfStep(ReadScaleStep()));
+  ScaleToUserStep(slot.Form());
   return slot;
-}
-
-bool Submit(TCustomOrder& order, int action) {
-  return TCustomOrderActionManager::GetInstance()->DoOrderAction(nullptr, &order, action, true);
 }
 
 }  // namespace

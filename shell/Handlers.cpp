@@ -12,12 +12,9 @@
 #include "platform/Text.h"
 #include "shell/ChangeOrderView.h"
 #include "shell/OrderNoRestore.h"
+#include "shell/Submit.h"
 
 namespace {
-
-bool Submit(TCustomOrder* order, int action) {
-  return TCustomOrderActionManager::GetInstance()->DoOrderAction(nullptr, order, action, true);
-}
 
 // The attributes the exit leg of a bull/bear order carries in its instruction.
 constexpr const char* kBullBearExitKeys[] = {"STOPGAIN", "STOPLOSS", "TOLER"};

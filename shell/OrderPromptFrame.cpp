@@ -1,4 +1,5 @@
 #include "shell/OrderPromptFrame.h"
+#include "shell/Submit.h"
 
 #include "confirm/ScaleStep.h"
 #include "host/BaseView.h"
@@ -204,7 +205,7 @@ void TOrderPromptFrame::Reply(int action) {
   copy->AssignFrom(*FMyOrder);
   // A refused reply is not shown: the server tells the user through its own
   // order prompt.
-  TCustomOrderActionManager::GetInstance()->DoOrderAction(nullptr, copy.get(), action, true);
+  Submit(*copy, action);
 }
 
 void TOrderPromptFrame::btnOKClick() {

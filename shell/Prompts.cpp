@@ -47,7 +47,7 @@ void TIChangeOrder::OrderPromption(void* data) {
   }
 
   // Prompts follow the platform's display scale as the dialogs do.
-  form->ScaleForPPI(ScalePPIOfStep(ReadScaleStep()));
+  ScaleToUserStep(*form);
   form->SetClientHeight(frame->GetClientHeight());
   form->SetClientWidth(frame->GetClientWidth());
   form->SetStayOnTop(true);

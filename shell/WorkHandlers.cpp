@@ -4,12 +4,9 @@
 #include "host/Language.h"
 #include "host/OrderActionManager.h"
 #include "shell/ChangeOrderView.h"
+#include "shell/Submit.h"
 
 namespace {
-
-bool Send(TCustomOrder* order, int action) {
-  return TCustomOrderActionManager::GetInstance()->DoOrderAction(nullptr, order, action, true);
-}
 
 // Works a parent order into a child in the ordinary or the odd-lot mode; the
 // child goes out as a work order either way. The sender learns the answer.
@@ -24,7 +21,7 @@ void WorkParentOrder(TDialogSlot<TWorkOrderFrm>& slot, TOrderTakeActionRecord& d
     else
       frame.WorkOrder(order);
   });
-  if (result == ui::mrOk) data.Accepted = Send(order, OrderAction::WorkOrder);
+  if (result == ui::mrOk) data.Accepted = Submit(order, OrderAction::WorkOrder);
 }
 
 }  // namespace
@@ -54,7 +51,7 @@ void TIChangeOrder::SplitOrder(TOrderTakeActionRecord& data) {
   for (const double quantity : parts) {
     order->SetAttribute("AllCheckFlag", "Y");
     order->SetQuantity(quantity);
-    accepted = Send(order, OrderAction::NewOrder) && accepted;
+    accepted = Submit(order, OrderAction::NewOrder) && accepted;
   }
   data.Accepted = accepted;
 }
