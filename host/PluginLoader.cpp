@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include <utility>
+
 #include "host/BaseView.h"
 #include "platform/ClassRegistry.h"
 
@@ -30,27 +32,52 @@ T Entry(void* handle, const char* name, const std::string& path) {
 }  // namespace
 
 TPluginLoader::TPluginLoader(const std::string& path) : FPath(path) {
-  FHandle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (!FHandle)
-    throw TPluginError("cannot load the plug-in " + Quoted(path) + ": " + LastDlError());
-  try {
-    FInitialize = Entry<TInitializeProc>(FHandle, "Initialize", path);
-    FFinalize = Entry<TFinalizeProc>(FHandle, "Finalize", path);
-    FTable = Entry<TGetPackageInfoTableProc>(FHandle, "GetPackageInfoTable", path)();
-    if (!FTable) throw TPluginError("the plug-in " + Quoted(path) + " gave no package table");
-  } catch (...) {
-    dlclose(FHandle);
-    throw;
-  }
+  Load();
 }
 
 TPluginLoader::~TPluginLoader() {
+  Unload();
+}
+
+void TPluginLoader::Load() {
+  if (FHandle) return;
+  void* handle = dlopen(FPath.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!handle)
+    throw TPluginError("cannot load the plug-in " + Quoted(FPath) + ": " + LastDlError());
+  try {
+    FInitialize = Entry<TInitializeProc>(handle, "Initialize", FPath);
+    FFinalize = Entry<TFinalizeProc>(handle, "Finalize", FPath);
+    FTable = Entry<TGetPackageInfoTableProc>(handle, "GetPackageInfoTable", FPath)();
+    if (!FTable) throw TPluginError("the plug-in " + Quoted(FPath) + " gave no package table");
+  } catch (...) {
+    FInitialize = nullptr;
+    FFinalize = nullptr;
+    FTable = nullptr;
+    dlclose(handle);
+    throw;
+  }
+  FHandle = handle;
+}
+
+void TPluginLoader::Unload() {
+  if (!FHandle) return;
   Finalize();
-  dlclose(FHandle);
+  FInitialize = nullptr;
+  FFinalize = nullptr;
+  FTable = nullptr;
+  dlclose(std::exchange(FHandle, nullptr));
+}
+
+bool TPluginLoader::Resident(const std::string& path) {
+  void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
+  if (!handle) return false;
+  dlclose(handle);
+  return true;
 }
 
 void TPluginLoader::Initialize() {
   if (FInitialized) return;
+  if (!FHandle) throw TPluginError("the plug-in " + Quoted(FPath) + " is not loaded");
   FInitialize();
   FInitialized = true;
 }

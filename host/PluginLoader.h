@@ -24,6 +24,10 @@ class ORDERDESK_API TPluginError : public std::runtime_error {
 //   auto view = TPluginLoader::CreateView("TIChangeOrder", owner);
 //   ...                          // views go before Finalize
 //   plugin.Finalize();           // also done by the destructor
+//
+// A host that reloads a plug-in unloads it (its views and every object of
+// its classes gone first) and loads it again: the plug-in starts from fresh
+// statics, exactly as in a new process.
 class ORDERDESK_API TPluginLoader {
  public:
   // Loads the library and looks up Initialize, Finalize and
@@ -35,9 +39,21 @@ class ORDERDESK_API TPluginLoader {
   TPluginLoader& operator=(const TPluginLoader&) = delete;
 
   const std::string& Path() const { return FPath; }
+  // Only while loaded.
   const TPackageInfoTable& PackageInfo() const { return *FTable; }
 
-  // Runs the units' start-up; once until Finalize.
+  // Finalizes (when initialized) and closes the library; nothing when not
+  // loaded. The code leaves the process unless something else holds it.
+  void Unload();
+  // Loads the library again after Unload, as the constructor does (throws
+  // TPluginError); nothing when loaded.
+  void Load();
+  bool Loaded() const { return FHandle != nullptr; }
+  // Whether the library at the path is in the process now (loaded by
+  // anyone), without loading it.
+  static bool Resident(const std::string& path);
+
+  // Runs the units' start-up; once until Finalize. Only while loaded.
   void Initialize();
   // Runs their shut-down; nothing when not initialized.
   void Finalize();

@@ -137,15 +137,25 @@ void TSimEditorManager::RegisterAccountEditor(ui::TPopupEdit* editor, const std:
   binding.ShowName = showName;
   FillAccounts(*editor, binding);
   std::weak_ptr<bool> alive = FAlive;
-  editor->OnHostChange = [this, alive, editor] {
+  auto update = [this, alive, editor] {
     if (auto flag = alive.lock(); flag && *flag) UpdateHint(editor);
   };
+  if (FAccountHint == TAccountHint::OnPick) {
+    editor->OnHostChange = nullptr;
+    editor->OnHostPick = update;
+    return;
+  }
+  editor->OnHostPick = nullptr;
+  editor->OnHostChange = update;
   UpdateHint(editor);
 }
 
 void TSimEditorManager::RemoveAccountEditor(ui::TPopupEdit* editor) {
   RecordCall("RemoveAccountEditor", Bound(editor));
-  if (FAccounts.erase(editor) != 0) editor->OnHostChange = nullptr;
+  if (FAccounts.erase(editor) != 0) {
+    editor->OnHostChange = nullptr;
+    editor->OnHostPick = nullptr;
+  }
 }
 
 void TSimEditorManager::UpdateHint(ui::TPopupEdit* editor) {

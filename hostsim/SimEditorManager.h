@@ -22,6 +22,8 @@ class TSimAccounts;
 // - account editor: the accounts as items ("code - name" when names are
 //   shown); whatever the user picks or types, the account code it names is
 //   left in the hint (a typed text that names no item is left as typed).
+//   A host may instead take only a pick from the list as the choice: then
+//   typing leaves the hint as it was, and registering does not touch it.
 class TSimEditorManager : public TEditorManager, public TCallRecorder {
  public:
   TSimEditorManager(TSimMarket& market, TSimFormatter& formatter, TSimAccounts& accounts);
@@ -31,6 +33,12 @@ class TSimEditorManager : public TEditorManager, public TCallRecorder {
   std::string PriceSymbolOf(const ui::TSpinEdit* editor) const;
   std::string QuantitySymbolOf(const ui::TSpinEdit* editor) const;
   bool IsAccountEditor(const ui::TPopupEdit* editor) const { return FAccounts.count(editor) != 0; }
+
+  // When the account lookup writes the chosen account into the hint: on
+  // every change of what is shown, or only when the user picks an item.
+  // Applies to editors registered from then on.
+  enum class TAccountHint { AsShown, OnPick };
+  void SetAccountHint(TAccountHint when) { FAccountHint = when; }
 
   void RegisterPriceEditor(ui::TSpinEdit* editor, const std::string& symbol) override;
   void RegisterQuantityEditor(ui::TSpinEdit* editor, const std::string& symbol) override;
@@ -59,6 +67,7 @@ class TSimEditorManager : public TEditorManager, public TCallRecorder {
   std::map<const ui::TSpinEdit*, std::string> FPriceEditors;
   std::map<const ui::TSpinEdit*, std::string> FQuantityEditors;
   std::map<const ui::TPopupEdit*, TAccountBinding> FAccounts;
+  TAccountHint FAccountHint = TAccountHint::AsShown;
   // Editors may outlive the manager: their hook checks this first.
   std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
 };

@@ -121,6 +121,7 @@ TPopupEdit::TPopupEdit(QWidget* parent, const std::string& name)
     detail::Fire(OnHostChange);
     detail::Fire(OnChange);
   });
+  QObject::connect(box, &QComboBox::activated, Context(), [this] { detail::Fire(OnHostPick); });
 }
 
 std::string TPopupEdit::Text() const {

@@ -54,14 +54,16 @@ TEST_F(PluginTest, UnknownClassNameGivesAPreciseError) {
   plugin.Finalize();
 }
 
-TEST_F(PluginTest, LoadCreateDriveDestroyFinalizeAndLoadAgain) {
+TEST_F(PluginTest, LoadCreateDriveDestroyUnloadAndLoadAgain) {
   AddInstrument("0005.HK");
   auto& order = AddOrder("O1", "ACC1", "0005.HK", 0, 400, 10);
   int owner = 0;
+  TPluginLoader plugin(ORDERDESK_PLUGIN_PATH);
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
     ClearEffects();
-    TPluginLoader plugin(ORDERDESK_PLUGIN_PATH);
+    plugin.Load();
+    ASSERT_TRUE(TPluginLoader::Resident(ORDERDESK_PLUGIN_PATH));
     plugin.Initialize();
     {
       auto view = TPluginLoader::CreateView("TIChangeOrder", &owner);
@@ -93,8 +95,18 @@ TEST_F(PluginTest, LoadCreateDriveDestroyFinalizeAndLoadAgain) {
     }
     EXPECT_EQ(Codes(hostsim::TEffectKind::Unsubscribe), (std::vector<int>{18011, 18023, 18030}));
     for (int message : {18011, 18023, 18030}) EXPECT_EQ(host.Channel.SubscriberCount(message), 0u);
-    plugin.Finalize();
+    // Unloading finalizes: the classes go, and nothing the plug-in left in
+    // the host or the SDK keeps its code in the process.
+    plugin.Unload();
+    EXPECT_FALSE(plugin.Loaded());
     EXPECT_FALSE(registry::IsRegistered("TIChangeOrder"));
+    EXPECT_FALSE(TPluginLoader::Resident(ORDERDESK_PLUGIN_PATH));
+    try {
+      plugin.Initialize();
+      ADD_FAILURE() << "initialized an unloaded plug-in";
+    } catch (const TPluginError& e) {
+      EXPECT_EQ(e.what(), "the plug-in \"" + plugin.Path() + "\" is not loaded");
+    }
   }
 }
 

@@ -207,6 +207,11 @@ INSTANTIATE_TEST_SUITE_P(
         TBadCase{"view_destroyed", {"step 2 (shortcut)", "the view is destroyed"}, true},
         TBadCase{"create_twice", {"step 1 (create_view)", "the view is there already"}, true},
         TBadCase{"reload_with_view", {"step 1 (reload)", "must be destroyed before"}, true},
+        TBadCase{
+            "update_with_changes", {"step 1.update", "an update text is the whole result"}, false},
+        TBadCase{"unknown_account_hint",
+                 {"host.account_hint", "\"as_shown\" or \"on_pick\", not \"on_change\""},
+                 false},
         // Observations asked for wrongly.
         TBadCase{"unknown_observe", {"scenario.observe", "unknown observation \"hosts\""}, false},
         TBadCase{

@@ -268,7 +268,7 @@ void ApplyHostData(const json& value, hostsim::THost& sim) {
               "options",       "user_settings", "settings",   "texts",          "instruments",
               "spread_tables", "accounts",      "currencies", "price_decimals", "orders",
               "server",        "shortcuts",     "query_rows", "reasons",        "query_deferred",
-              "trader_maps"});
+              "trader_maps",   "account_hint"});
   if (host.Has("now")) sim.SetNow(ParseDateTime(host.Text("now"), host.Where("now")));
   if (host.Has("ticks")) {
     const long long ticks = AsInteger(host.Required("ticks"), host.Where("ticks"));
@@ -299,6 +299,15 @@ void ApplyHostData(const json& value, hostsim::THost& sim) {
   ApplyInstruments(host, sim);
   ApplySpreadTables(host, sim);
   ApplyAccounts(host, sim);
+  if (host.Has("account_hint")) {
+    const std::string when = host.Text("account_hint");
+    if (when != "as_shown" && when != "on_pick")
+      throw TScenarioError(host.Where("account_hint") + ": \"as_shown\" or \"on_pick\", not \"" +
+                           when + "\"");
+    sim.Editors.SetAccountHint(when == "on_pick"
+                                   ? hostsim::TSimEditorManager::TAccountHint::OnPick
+                                   : hostsim::TSimEditorManager::TAccountHint::AsShown);
+  }
   if (host.Has("currencies"))
     ApplyCurrencies(TReader(host.Value().at("currencies"), host.Where("currencies")), sim);
   if (host.Has("price_decimals")) {

@@ -410,9 +410,13 @@ void TRunner::Lifecycle(const TStep& step) {
   } else {
     if (FView.View())
       throw TScenarioError("the view must be destroyed before the plug-in is reloaded");
-    FView.Reload();
+    const bool codeLeft = FView.Reload();
     FTranscript.FlushEffects();
-    FTranscript.Line("Plug-in finalized and initialized again");
+    FTranscript.Line(codeLeft
+                         ? "Plug-in finalized and unloaded: its code left the process"
+                         : "Plug-in finalized and unloaded, but its code stayed in the process "
+                           "(something still holds the library)");
+    FTranscript.Line("Plug-in loaded and initialized again");
   }
 }
 
@@ -472,6 +476,14 @@ void TRunner::ActInDialog(const TStep& step) {
 }
 
 void TRunner::CalculationResult(const TStep& step) {
+  if (step.Update) {
+    // The server's answer as it sends it: an order holding only what its
+    // update text names.
+    auto result = std::make_unique<TCustomClientOrder>();
+    result->ApplyUpdate(*step.Update);
+    FHost.Orders.PushCalculateResult(KeepOrder(std::move(result)));
+    return;
+  }
   TCustomClientOrder* order = nullptr;
   if (step.Order) {
     order = &ResolveOrder(*step.Order);

@@ -35,7 +35,7 @@ const TStepKind StepKinds[] = {
     {"order", {"ref"}},
     {"order_update", {"order"}},
     {"reject", {"fields", "state"}},
-    {"calc_result", {"order", "changes"}},
+    {"calc_result", {"order", "changes", "update"}},
     {"query_rows", {"query", "rows", "reasons", "deliver"}},
     {"language", {"language"}},
     {"setting", {"section", "key", "value"}},
@@ -178,6 +178,14 @@ TStep ReadStep(const json& value, int number) {
   } else if (what == "reject") {
     step.Fields = reader.FieldMap("fields");
     step.RecordState = reader.Int("state", 1);
+  } else if (what == "calc_result") {
+    if (reader.Has("update")) {
+      if (reader.Has("order") || reader.Has("changes"))
+        throw TScenarioError(reader.Where("update") +
+                             ": an update text is the whole result, without \"order\" or "
+                             "\"changes\"");
+      step.Update = AsText(reader.Required("update"), reader.Where("update"));
+    }
   } else if (what == "query_rows") {
     step.Text = reader.Text("query", hostsim::TSimQuery::RejectReasonQuery);
     // The rows are checked now on a query of their own; they reach the
@@ -277,6 +285,8 @@ std::string TStep::Describe() const {
     text += Text.empty() ? " of the last event" : " " + Text;
   } else if (Do == "keys") {
     text += " " + Text + (Control.empty() ? "" : " in " + Control);
+  } else if (Do == "calc_result") {
+    if (Update) text += " \"" + *Update + "\"";
   } else if (Do == "query_rows") {
     text += " " + Text;
   } else if (Do == "language") {

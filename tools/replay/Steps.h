@@ -42,6 +42,8 @@ struct TStep {
   std::map<int, std::string> Fields;
   int RecordState = 1;
   std::optional<TScenarioOrder> Changes;
+  // "calc_result": the result as the server's update text alone
+  std::optional<std::string> Update;
   json Value;  // the step as written, for the rows of "query_rows"
 
   // "language", "setting", "answer", "shortcut"

@@ -24,9 +24,16 @@ void TViewHolder::Destroy() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void TViewHolder::Reload() {
+bool TViewHolder::Reload() {
   FPlugin.Finalize();
+  // Objects of the plug-in's classes that Qt deletes later go while their
+  // code is still there.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  FPlugin.Unload();
+  const bool codeLeft = !TPluginLoader::Resident(FPlugin.Path());
+  FPlugin.Load();
   FPlugin.Initialize();
+  return codeLeft;
 }
 
 }  // namespace replay

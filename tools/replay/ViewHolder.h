@@ -26,8 +26,10 @@ class TViewHolder {
   // Destroys the view as the host does when it closes it: the view goes,
   // then the deferred deletions it left run.
   void Destroy();
-  // Finalize and Initialize again (the view must be destroyed first).
-  void Reload();
+  // Finalize, unload the library, load it again and Initialize, as a host
+  // reloads a plug-in (the view must be destroyed first). True when the
+  // plug-in's code had left the process in between.
+  bool Reload();
 
  private:
   TPluginLoader& FPlugin;

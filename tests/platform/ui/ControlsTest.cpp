@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAction>
 #include <QWidget>
 
@@ -43,16 +45,33 @@ TEST_F(ControlsTest, ComboBoxIndexFromCodeFiresOnChangeAndKeepsNoChoiceUntilSet)
 
 TEST_F(ControlsTest, PopupEditTellsTheHostBindingFirstAndTakesTypedOrChosenText) {
   auto* acct = Dialog.Frame.Make<ui::TPopupEdit>("edtAcct");
+  Dialog.Frame.Make<ui::TTextEdit>("edtOther");
   std::vector<std::string> calls;
   acct->OnHostChange = [&] { calls.push_back("host:" + acct->Text()); };
   acct->OnChange = [&] { calls.push_back("dialog:" + acct->Text()); };
+  acct->OnHostPick = [&] { calls.push_back("pick:" + acct->Text()); };
   acct->SetItems({"A001", "B002"});
   EXPECT_TRUE(calls.empty());
   acct->SetText("Z9");
   EXPECT_EQ(calls, (std::vector<std::string>{"host:Z9", "dialog:Z9"}));
   auto robot = Robot();
+  // A pick from the list is told once, after the change it makes.
+  calls.clear();
   robot.Choose("edtAcct", "B002");
   EXPECT_EQ(acct->Text(), "B002");
+  EXPECT_EQ(calls.back(), "pick:B002");
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "pick:B002"), 1);
+  // Typed text is no pick unless it names an item when the box is left.
+  calls.clear();
+  robot.Type("edtAcct", "Z9");
+  robot.Leave("edtAcct");
+  robot.Type("edtAcct", "A00");  // completes to "A001"
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "pick:A001"), 0);
+  robot.Click("edtOther");
+  EXPECT_EQ(calls.back(), "pick:A001");
+  EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                          [](const std::string& call) { return call.rfind("pick:", 0) == 0; }),
+            1);
   acct->SetReadOnly(true);
   EXPECT_THROW(robot.Type("edtAcct", "C"), ui::TRobotError);
   EXPECT_EQ(acct->Items(), (std::vector<std::string>{"A001", "B002"}));
