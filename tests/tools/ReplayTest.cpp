@@ -204,6 +204,11 @@ INSTANTIATE_TEST_SUITE_P(
         TBadCase{"unknown_view_call", {"step 1.call", "unknown view call \"GetWidth\""}, false},
         TBadCase{"clock_back", {"step 1.advance_ms", "the clock does not go back"}, false},
         TBadCase{"no_data_with_order", {"step 1.data", "carries no record"}, false},
+        TBadCase{
+            "plain_without_order", {"step 1.plain", "a plain order needs an \"order\""}, false},
+        TBadCase{"set_language_without_language",
+                 {"step 1 (view)", "SetLanguage needs a \"language\""},
+                 false},
         TBadCase{"view_destroyed", {"step 2 (shortcut)", "the view is destroyed"}, true},
         TBadCase{"create_twice", {"step 1 (create_view)", "the view is there already"}, true},
         TBadCase{"reload_with_view", {"step 1 (reload)", "must be destroyed before"}, true},

@@ -161,6 +161,8 @@ TStep ReadStep(const json& value, int number) {
     step.PlainOrder = reader.Bool("plain");
     if (step.NoData && (reader.Has("order") || reader.Has("caption") || reader.Has("action")))
       throw TScenarioError(reader.Where("data") + ": an event without data carries no record");
+    if (step.PlainOrder && !reader.Has("order"))
+      throw TScenarioError(reader.Where("plain") + ": a plain order needs an \"order\"");
   } else if (what == "type") {
     step.Control = Required(reader, "control");
     step.Text = TypedText(reader, what);
@@ -223,8 +225,11 @@ TStep ReadStep(const json& value, int number) {
     if (!known)
       throw TScenarioError(reader.Where("call") + ": unknown view call \"" + step.Text +
                            "\" (known: " + list + ")");
-    if ((step.Text == "SetLanguage") != reader.Has("language"))
-      throw TScenarioError(reader.Where() + " (view): \"language\" goes with SetLanguage, only");
+    if (step.Text == "SetLanguage" && !reader.Has("language"))
+      throw TScenarioError(reader.Where() + " (view): SetLanguage needs a \"language\"");
+    if (step.Text != "SetLanguage" && reader.Has("language"))
+      throw TScenarioError(reader.Where("language") + ": only SetLanguage takes a language, not " +
+                           step.Text);
     if (reader.Has("language"))
       step.Language = LanguageId(Required(reader, "language"), reader.Where("language"));
   } else if (what == "clock") {
