@@ -62,9 +62,10 @@ class ORDERDESK_API TPopupEdit : public TControl {
   // account binding, so that the binding and the dialog's own OnChange never
   // replace each other, and the hint is current when OnChange runs.
   TNotifyEvent OnHostChange;
-  // Fired when the user picks an item from the list (after the text has
-  // changed to it), never for typed text. Reserved for a host's account
-  // binding that takes only a picked account as chosen.
+  // Fired when the user picks an item, after the text has changed to it:
+  // from the drop-down list, or by leaving the box or pressing Enter on a
+  // text that completes to an item. Never for text that names no item.
+  // Reserved for a host's account binding that takes only a pick as chosen.
   TNotifyEvent OnHostPick;
 
  private:
