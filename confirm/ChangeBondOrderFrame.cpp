@@ -220,15 +220,10 @@ void TChangeBondOrderFrame::edtParValueKeyPress(char& key) {
 }
 
 void TChangeBondOrderFrame::SubmitChange() {
-  TCustomClientOrder* order = FMyOrder;
+  TCustomClientOrder* order = OrderToSubmit();
   if (!order) return;
-  if (OrderChangedSinceShown()) {
-    ShowCurrentOrderAgain();
-    return;
-  }
   std::string account;
-  if (FOrderOperatorMode == TOrderOperatorMode::oomBookOddLot && !PickedOddLotAccount(account))
-    return;
+  if (!TakeOddLotAccount(account)) return;
 
   const std::string& sym = order->Symbol();
   const double par = edtParValue->Value();
@@ -261,8 +256,7 @@ void TChangeBondOrderFrame::SubmitChange() {
       if (FOrderOperatorMode == TOrderOperatorMode::oomBookOddLot) target.SetAccount(account);
       if (!sameRate) target.SetPrice(rate);
       if (!samePar) target.SetQuantity(par);
-      if (!sameFee || target.GetAttribute(fee::AttributeKey).empty())
-        target.SetAttribute(fee::AttributeKey, fee::RateText(fee));
+      fee::WriteRate(target, fee, !sameFee);
     });
   }
   if (modal) FMyOrder = nullptr;

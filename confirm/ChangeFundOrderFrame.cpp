@@ -107,15 +107,10 @@ void TChangeFundOrderFrame::edtFundAmountKeyPress(char& key) {
 }
 
 void TChangeFundOrderFrame::SubmitChange() {
-  TCustomClientOrder* order = FMyOrder;
+  TCustomClientOrder* order = OrderToSubmit();
   if (!order) return;
-  if (OrderChangedSinceShown()) {
-    ShowCurrentOrderAgain();
-    return;
-  }
   std::string account;
-  if (FOrderOperatorMode == TOrderOperatorMode::oomBookOddLot && !PickedOddLotAccount(account))
-    return;
+  if (!TakeOddLotAccount(account)) return;
 
   const double q = FSubscription ? 1 : edtFundAmount->Value();
   const double p = FSubscription ? edtFundAmount->Value() : 1;
@@ -134,8 +129,7 @@ void TChangeFundOrderFrame::SubmitChange() {
       if (FOrderOperatorMode == TOrderOperatorMode::oomBookOddLot) target.SetAccount(account);
       if (!sameQuantity) target.SetQuantity(q);
       if (!samePrice) target.SetPrice(p);
-      if (!sameFee || target.GetAttribute(fee::AttributeKey).empty())
-        target.SetAttribute(fee::AttributeKey, fee::RateText(f));
+      fee::WriteRate(target, f, !sameFee);
     });
   }
   if (modal) FMyOrder = nullptr;

@@ -211,10 +211,14 @@ class TChangeOrderFrame : public TDialogFrame {
   static std::string SpecialPriceText(const TCustomOrder& order);
   // The modeless change window that submits its own copy.
   bool IsModelessChange() const;
-  // Every submission, the fund's and bond's too: the account picked in an
-  // odd-lot booking; false, with the refusal shown, when none is picked or
-  // it is unknown.
-  bool PickedOddLotAccount(std::string& account) const;
+  // Every submission, the fund's and bond's too, starts here: the order to
+  // submit, or null when there is none or when the host changed it since it
+  // was shown (it is then shown again instead of sending stale values).
+  TCustomClientOrder* OrderToSubmit();
+  // In an odd-lot booking, the account picked; false, with the refusal
+  // shown, when none is picked or it is unknown. Other modes take no
+  // account and pass.
+  bool TakeOddLotAccount(std::string& account) const;
   // Ends a submission whose checks passed. Nothing changed: Cancel (the
   // modeless window just closes). Changed: `write` puts the values into the
   // order, and the dialog ends with OK for the caller to submit it; the
@@ -222,12 +226,10 @@ class TChangeOrderFrame : public TDialogFrame {
   // and closes, after which the frame may be gone, or, when the server
   // refuses, says so and stays open.
   void EndSubmission(bool changed, const std::function<void(TCustomClientOrder&)>& write = {});
-  // The order the change is based on has changed since it was shown (the
-  // host updated it): the dialog shows it again instead of sending stale values.
-  bool OrderChangedSinceShown();
-  void ShowCurrentOrderAgain();
 
  private:
+  bool OrderChangedSinceShown();
+  void ShowCurrentOrderAgain();
   void BuildLayout();
   void SetUpControls();
   // The setting the "do not ask again" box writes in the current mode.

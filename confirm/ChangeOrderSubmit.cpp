@@ -160,20 +160,15 @@ std::string TChangeOrderFrame::NewInstruction(const std::string& instruction) co
 }
 
 void TChangeOrderFrame::SubmitChange() {
-  TCustomClientOrder* order = FMyOrder;
+  TCustomClientOrder* order = OrderToSubmit();
   if (!order) return;
-  if (OrderChangedSinceShown()) {
-    ShowCurrentOrderAgain();
-    return;
-  }
 
   // Every check comes before anything is written, so that a refusal leaves
   // the order as the caller gave it.
   TSubmitValues values;
   if (!ReadSubmitValues(*order, values)) return;
   std::string account;
-  if (FOrderOperatorMode == TOrderOperatorMode::oomBookOddLot && !PickedOddLotAccount(account))
-    return;
+  if (!TakeOddLotAccount(account)) return;
   // A greyed time to send (the order already works at the market) is not the
   // user's to change: it is neither checked nor rewritten. Nor is an
   // unreadable one the user left alone.
@@ -220,7 +215,15 @@ void TChangeOrderFrame::SubmitChange() {
   });
 }
 
-bool TChangeOrderFrame::PickedOddLotAccount(std::string& account) const {
+TCustomClientOrder* TChangeOrderFrame::OrderToSubmit() {
+  if (!FMyOrder) return nullptr;
+  if (!OrderChangedSinceShown()) return FMyOrder;
+  ShowCurrentOrderAgain();
+  return nullptr;
+}
+
+bool TChangeOrderFrame::TakeOddLotAccount(std::string& account) const {
+  if (FOrderOperatorMode != TOrderOperatorMode::oomBookOddLot) return true;
   account = edtAcct->Hint();
   auto* boxes = TCustomMessageBoxCtrl::GetInstance();
   if (account.empty()) {

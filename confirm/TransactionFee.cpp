@@ -47,4 +47,9 @@ std::string RateText(double rate) {
   return TCustomFormatter::GetInstance()->FormatValue(rate, FormatKind::FeeRate, "", true, 0);
 }
 
+void WriteRate(TCustomOrder& order, double rate, bool changed) {
+  if (changed || order.GetAttribute(AttributeKey).empty())
+    order.SetAttribute(AttributeKey, RateText(rate));
+}
+
 }  // namespace fee

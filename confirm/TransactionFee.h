@@ -28,5 +28,8 @@ bool IsLockedForUser();
 double Rate(const TCustomOrder& order);
 // A fee rate as it is written back into the order and shown (without "%").
 std::string RateText(double rate);
+// Writes the rate into the order when the user changed it, or when the order
+// carries none yet: a fund or bond order always goes out with its fee.
+void WriteRate(TCustomOrder& order, double rate, bool changed);
 
 }  // namespace fee

@@ -45,14 +45,15 @@ void TPluginLoader::Load() {
   if (!handle)
     throw TPluginError("cannot load the plug-in " + Quoted(FPath) + ": " + LastDlError());
   try {
-    FInitialize = Entry<TInitializeProc>(handle, "Initialize", FPath);
-    FFinalize = Entry<TFinalizeProc>(handle, "Finalize", FPath);
-    FTable = Entry<TGetPackageInfoTableProc>(handle, "GetPackageInfoTable", FPath)();
-    if (!FTable) throw TPluginError("the plug-in " + Quoted(FPath) + " gave no package table");
+    auto initialize = Entry<TInitializeProc>(handle, "Initialize", FPath);
+    auto finalize = Entry<TFinalizeProc>(handle, "Finalize", FPath);
+    const TPackageInfoTable* table =
+        Entry<TGetPackageInfoTableProc>(handle, "GetPackageInfoTable", FPath)();
+    if (!table) throw TPluginError("the plug-in " + Quoted(FPath) + " gave no package table");
+    FInitialize = initialize;
+    FFinalize = finalize;
+    FTable = table;
   } catch (...) {
-    FInitialize = nullptr;
-    FFinalize = nullptr;
-    FTable = nullptr;
     dlclose(handle);
     throw;
   }
