@@ -40,8 +40,6 @@ class TDialogFrame : public ui::TFrame {
   // The OK and Cancel buttons: OK is the default button (Enter presses it),
   // Cancel the one Escape presses; SetDefaultFocus uses both.
   void SetDialogButtons(ui::TButton* ok, ui::TButton* cancel);
-  ui::TButton* OKButton() const { return FOKButton; }
-  ui::TButton* CancelButton() const { return FCancelButton; }
 
   // The "do not ask again" box of a confirmation: each click writes the
   // setting `key` names at that moment ("N" when ticked, "Y" when not); an

@@ -119,7 +119,6 @@ class TSimOrderServer : public TCustomOrderActionManager {
     std::string ErrorText;
   };
   void SetRequestAnswer(int request, TRequestAnswer answer) { FRequestAnswers[request] = answer; }
-  int RequestCount() const { return FRequests; }
   void SetDefaultAnswer(bool accepted) { FDefaultAnswer = accepted; }
   void SetScript(int action, TScript script) { FScripts[action] = std::move(script); }
 

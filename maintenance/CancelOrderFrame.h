@@ -23,7 +23,6 @@ class TCancelOrderFrame : public TDialogFrame {
 
   // The order shown (borrowed from the caller), or null.
   TCustomClientOrder* Order() const { return FMyOrder; }
-  bool IsTrade() const { return FIsTrade; }
 
   ui::TImage* cxImage1 = nullptr;
   ui::TLabel* lbl_Message = nullptr;

@@ -35,7 +35,6 @@ class TCalculationRequests {
   // Results held back while a modal dialog was on screen.
   void Hold(std::unique_ptr<TCustomClientOrder> result);
   std::unique_ptr<TCustomClientOrder> NextHeld();
-  std::size_t HeldCount() const { return FHeld.size(); }
 
   void Clear();
 

@@ -114,7 +114,6 @@ class TIChangeOrder : public TIBaseView {
   void HandleLoadReason(const TCustomAttrData* row);
   // The reason list for the dialog's mode and reason language.
   void SetReasonList();
-  std::size_t PendingApprovalCount() const { return FPendingApprovalList.size(); }
 
   // Handlers whose dialogs are not part of the module yet.
   void ChangeUserRef(TOrderTakeActionRecord& data);

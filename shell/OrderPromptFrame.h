@@ -31,7 +31,6 @@ class TOrderPromptFrame : public TDialogFrame {
   const TCustomOrder* Order() const { return FMyOrder.get(); }
   int OrderAction() const { return FOrderAction; }
   bool IsRequest() const { return FIsRequest; }
-  bool IsError() const { return FIsError; }
 
   static constexpr int Width = 300;
 

@@ -54,7 +54,6 @@ class TWorkOrderFrm : public TDialogFrame {
   void FrameResize();
 
   TCustomClientOrder* MyOrder() const { return FMyOrder; }
-  bool WorkingOddLot() const { return FWorkingOddLot; }
 
   // Controls (owned by the frame; found by these names).
   ui::TPopupEdit* edtAccount = nullptr;
